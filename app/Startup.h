@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/logic.h"
+
+// The start-up procedure and the program's globals, in their order of declaration.
+namespace Startup {
+
+inline std::string Language = "E";  // the language letter: E W C G F S I
+inline std::string AppPath;         // the program folder followed by "/"
+inline std::string SoundPath;       // the same text, held apart for the sounds
+inline int16_t TwipsX = 15;         // twips per pixel across
+inline int16_t TwipsY = 15;         // twips per pixel down
+inline std::unique_ptr<logic> TheLogic;  // keeps the one controller alive
+
+// The first code that runs: checks the screen and creates the controller, which brings
+// up the windows. Returns with the program waiting for events, or, after a refused
+// screen, with Platform::Quit called and no window shown.
+void Main(Platform& platform, WindowSet& windows);
+
+}  // namespace Startup

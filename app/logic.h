@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/Platform.h"
+#include "app/Windows.h"
+
+// Values of GameState.
+enum : int16_t {
+    NewBlock = 1,
+    Falling = 2,
+    CheckLines = 3,
+    ClearHits = 4,
+    RemoveEmpty = 5,
+    Idle = 6,
+    NameEntry = 7,
+};
+
+// Truth values as the game stores and passes them.
+inline constexpr int16_t True = -1;
+inline constexpr int16_t False = 0;
+
+// A board array: rows 0..10 by columns 0..7, indexed [row][column]. Rows 1..10 (1 at the
+// bottom) and columns 1..7 (1 at the left) are the board; row 0 and column 0 stay 0.
+using BoardArray = std::array<std::array<int16_t, 8>, 11>;
+
+// The one controller: owns the whole game state and makes every game decision. The
+// windows forward input to its public operations; it changes them through Windows.h.
+class logic {
+public:
+    // Runs Class_Initialize: backdrop, options, main window, well and panels, the empty
+    // board and the high-score list, in that order.
+    logic(Platform& platform, WindowSet& windows);
+    logic(const logic&) = delete;
+    logic& operator=(const logic&) = delete;
+
+    // The public interface, in its order.
+    void ChangeBackgroundPicture();
+    void ClearBoxes();
+    void SetTexts();
+    int16_t Sound() const;
+    int16_t Control();  // also gives the well the pointer of the mode
+    int16_t BlockType() const;
+    void Sound(int16_t value);
+    void BlockType(int16_t value);
+    void Control(int16_t value);
+    void CursorTimer();
+    void EndGame();
+    void GotoEditMode(int16_t iRow);
+    void InputName();
+    void KeyPressed(int16_t KeyAscii);
+    void DownKeyPressed();
+    void ExitPressed();
+    void LeaveEditMode();
+    void OptionsPressed();
+    void LeftKeyPressed();
+    void MouseToCol(int16_t iX);
+    void Remove(int16_t iY, int16_t iX);
+    void ReturnPressedInOptions();
+    void RightKeyPressed();
+    void RotateKeyPressed();
+    void DownMousePressed();
+    void RotateTemp();
+    void SaveScore();
+    void SaveTemp();
+    void ShowTopTen();
+    void StartNewGame();
+    void ReturnPressed();
+    void Timer();
+    void Paused(bool value);
+    int16_t StartLevel() const;
+    void StartLevel(int16_t value);
+
+    // Read access to the pause flag (0 running, -1 paused).
+    int16_t Paused() const { return paused_; }
+
+    // The game state, in its order of declaration. Public so that tests can set up and
+    // inspect a position; the windows only ever call the operations above.
+    BoardArray PipeUp{};
+    BoardArray PipeDown{};
+    BoardArray PipeLeft{};
+    BoardArray PipeRight{};
+    int16_t BlockCol = 0;
+    int16_t BlockRow = 0;
+    int16_t GameState = Idle;
+    int16_t BlockUp = 0;
+    int16_t BlockDown = 0;
+    int16_t BlockLeft = 0;
+    int16_t BlockRight = 0;
+    int16_t Level = 0;
+    int32_t Score = 0;
+    int16_t RemovedBlocks = 0;
+    int32_t HighScore = 0;
+    std::array<std::string, 11> TopName{};  // Windows-1252 bytes
+    std::array<int16_t, 11> TopStartLevel{};
+    std::array<int16_t, 11> TopEndLevel{};
+    std::array<int32_t, 11> TopScore{};
+    int16_t EditRow = 0;
+    int16_t CanDrop = True;
+    // (The storage of Paused, Sound, StartLevel, Control and BlockType is private below.)
+    int16_t GameStartLevel = 0;
+
+private:
+    void Class_Initialize();
+
+    // The steps of Timer.
+    void NewBlockStep();
+    void FallingStep();
+    void CheckLinesStep();
+    void ClearHitsStep();
+    void RemoveEmptyStep();
+    void GameOver();
+    bool Blocked() const;
+
+    // The speed step: the tick interval becomes the nearest whole number to 0.9 times
+    // itself, an exact half going to the even neighbour.
+    void SpeedStep();
+
+    void PlaySound(const char* file);
+    void EndPause();
+    void PauseKey();
+    void NameEntryKey(int16_t KeyAscii);
+
+    void ReadOptions();
+    void WriteOptions();
+    void ReadScores();
+    void WriteScores();
+    void ResetScores();
+
+    Platform& platform_;
+    WindowSet& windows_;
+
+    int16_t paused_ = 0;
+    int16_t sound_ = 0;
+    int16_t startLevel_ = 0;
+    int16_t control_ = 0;
+    int16_t blockType_ = 0;
+};

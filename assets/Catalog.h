@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+
+#include <span>
+
+// The tables of painters behind assets::Picture. Each picture is painted by its own
+// function, deterministically, at its natural size.
+namespace assets {
+
+struct PictureEntry {
+    const char* name;
+    QImage (*paint)();
+};
+
+// Block sprites, laser pieces, signs, cursors, icon, lit balls, flags and style samples.
+std::span<const PictureEntry> SpritePictures();
+// The level photographs, the main window's backdrop and the logo.
+std::span<const PictureEntry> PhotoPictures();
+
+}  // namespace assets

@@ -1,0 +1,7 @@
+#include "assets/Catalog.h"
+
+namespace assets {
+
+std::span<const PictureEntry> PhotoPictures() { return {}; }
+
+}  // namespace assets

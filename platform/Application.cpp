@@ -1,0 +1,59 @@
+#include "platform/Application.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+int depth = 0;  // handlers running, outermost first
+std::vector<std::function<void()>> deferred;
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    ++depth;
+    const bool result = QApplication::notify(receiver, event);
+    --depth;
+    if (depth == 0 && !deferred.empty()) RunDeferred();
+    return result;
+}
+
+bool Application::InHandler() { return depth > 1; }
+
+void Application::Defer(std::function<void()> fn) {
+    if (depth == 0) {
+        fn();
+        return;
+    }
+    deferred.push_back(std::move(fn));
+}
+
+void Application::RunDeferred() {
+    ++depth;
+    while (!deferred.empty()) {
+        auto batch = std::move(deferred);
+        deferred.clear();
+        for (auto& fn : batch) fn();
+    }
+    --depth;
+}
+
+HandlerScope::HandlerScope() { ++depth; }
+
+HandlerScope::~HandlerScope() {
+    --depth;
+    if (depth == 0 && !deferred.empty()) Application::RunDeferred();
+}
+
+void PrepareEnvironment() {
+    qputenv("QT_NO_GLIB", "1");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Root in CI has none; Qt and the sound client want a private one.
+        const QByteArray dir = "/tmp/zirna-kovel-runtime-" + QByteArray::number(static_cast<qulonglong>(getuid()));
+        mkdir(dir.constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", dir);
+    }
+}

@@ -1,0 +1,66 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+QScreen* screen() { return QGuiApplication::primaryScreen(); }
+
+int16_t twipsPerPixel(qreal dpi) { return static_cast<int16_t>(std::lround(1440.0 / dpi)); }
+
+QString text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+QtPlatform::QtPlatform() { Randomize(); }
+
+int32_t QtPlatform::ScreenWidth() const { return screen()->geometry().width() * TwipsPerPixelX(); }
+int32_t QtPlatform::ScreenHeight() const { return screen()->geometry().height() * TwipsPerPixelY(); }
+int16_t QtPlatform::TwipsPerPixelX() const { return twipsPerPixel(screen()->logicalDotsPerInchX()); }
+int16_t QtPlatform::TwipsPerPixelY() const { return twipsPerPixel(screen()->logicalDotsPerInchY()); }
+
+void QtPlatform::SetScreenPointer(int16_t pointer) {
+    if (pointer_ != 0) QApplication::restoreOverrideCursor();
+    pointer_ = pointer;
+    if (pointer == 1) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    if (pointer == 11) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (pointer != 1 && pointer != 11) pointer_ = 0;
+}
+
+std::string QtPlatform::AppFolder() const {
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void QtPlatform::PumpEvents() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPlatform::MessageOk(const std::string& message, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, text(title), text(message), QMessageBox::Ok);
+    box.exec();
+}
+
+int16_t QtPlatform::MessageYesNo(const std::string& message, const std::string& title) {
+    QMessageBox box(QMessageBox::Critical, text(title), text(message), QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? 6 : 7;
+}
+
+void QtPlatform::PlaySound(const std::string& path) { sound_.Play(path); }
+
+void QtPlatform::Randomize() {
+    engine_.seed(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+double QtPlatform::Rnd() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+void QtPlatform::Quit() {
+    quitRequested_ = true;
+    QCoreApplication::exit(0);
+}

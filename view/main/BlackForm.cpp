@@ -1,0 +1,29 @@
+#include "view/main/BlackForm.h"
+
+#include "assets/Pictures.h"
+#include "platform/Controls.h"
+
+BlackForm::BlackForm() : zkLogo_(new QLabel(this)) {
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setEnabled(false);
+    resize(802, 577);
+    zkLogo_->setPixmap(assets::Pixmap("zkLogo"));
+    zkLogo_->resize(347, 165);
+}
+
+void BlackForm::Show() { show(); }
+
+// showFullScreen() needs a window manager; the backdrop is simply sized to the screen.
+void BlackForm::SetLeft(int32_t twips) { move(PixelsX(twips), y()); }
+void BlackForm::SetTop(int32_t twips) { move(x(), PixelsY(twips)); }
+void BlackForm::SetWidth(int32_t twips) { resize(PixelsX(twips), height()); }
+void BlackForm::SetHeight(int32_t twips) { resize(width(), PixelsY(twips)); }
+int32_t BlackForm::LogoWidth() const { return TwipsFromPixelsX(zkLogo_->width()); }
+int32_t BlackForm::LogoHeight() const { return TwipsFromPixelsY(zkLogo_->height()); }
+void BlackForm::SetLogoLeft(int32_t twips) { zkLogo_->move(PixelsX(twips), zkLogo_->y()); }
+void BlackForm::SetLogoTop(int32_t twips) { zkLogo_->move(zkLogo_->x(), PixelsY(twips)); }

@@ -1,0 +1,72 @@
+#include "view/main/QtWindowSet.h"
+
+#include "view/main/BlackForm.h"
+#include "view/main/VisualForm.h"
+#include "view/panels/Message2Form.h"
+#include "view/panels/Message3Form.h"
+#include "view/panels/OptionsForm.h"
+#include "view/panels/TopTenForm.h"
+
+QtWindowSet::QtWindowSet(Platform& platform) : platform_(platform) {}
+
+// Panels are children of the main window, so they go before it.
+QtWindowSet::~QtWindowSet() {
+    options_.reset();
+    topTen_.reset();
+    message2_.reset();
+    message3_.reset();
+    visual_.reset();
+    black_.reset();
+}
+
+BlackForm& QtWindowSet::blackForm() {
+    if (!black_) black_ = std::make_unique<BlackForm>();
+    return *black_;
+}
+
+VisualForm& QtWindowSet::visualForm() {
+    if (!visual_) {
+        visual_ = std::make_unique<VisualForm>(*this, platform_);
+        visual_->Form_Load();
+    }
+    return *visual_;
+}
+
+OptionsForm& QtWindowSet::optionsForm() {
+    if (!options_) {
+        options_ = std::make_unique<OptionsForm>(&visualForm(), platform_);
+        options_->Form_Load();
+    }
+    return *options_;
+}
+
+TopTenForm& QtWindowSet::topTenForm() {
+    if (!topTen_) {
+        topTen_ = std::make_unique<TopTenForm>(&visualForm(), platform_);
+        topTen_->Form_Load();
+    }
+    return *topTen_;
+}
+
+Message2Form& QtWindowSet::message2Form() {
+    if (!message2_) {
+        message2_ = std::make_unique<Message2Form>(&visualForm(), platform_);
+        message2_->Form_Load();
+    }
+    return *message2_;
+}
+
+Message3Form& QtWindowSet::message3Form() {
+    if (!message3_) {
+        message3_ = std::make_unique<Message3Form>(&visualForm(), platform_);
+        message3_->Form_Load();
+    }
+    return *message3_;
+}
+
+BlackWindow& QtWindowSet::black() { return blackForm(); }
+VisualWindow& QtWindowSet::visual() { return visualForm(); }
+OptionsWindow& QtWindowSet::options() { return optionsForm(); }
+TopTenWindow& QtWindowSet::topTen() { return topTenForm(); }
+Message2Window& QtWindowSet::Message2() { return message2Form(); }
+Message3Window& QtWindowSet::Message3() { return message3Form(); }
