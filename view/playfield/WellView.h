@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 
 class Platform;
+class WellMouse;
 class logic;
 
 // The well `center` of the main window: the 70 cells, the falling block, the small
@@ -15,6 +16,8 @@ public:
     WellView(QWidget* parent, Platform& platform);
 
     void SetLogic(logic& controller) { logic_ = &controller; }
+    // Who receives the mouse events of the well and of the pictures in it.
+    void SetMouseHandler(WellMouse* handler) { mouse_ = handler; }
     // Creates the cells' quadrants and small lasers (the well's part of visual.Init).
     void InitCells();
 
@@ -44,6 +47,7 @@ public:
 private:
     Platform& platform_;
     logic* logic_ = nullptr;
+    WellMouse* mouse_ = nullptr;
     QWidget* pauseSign_;
     QWidget* gameOverSign_;
     WidgetControl pauseControl_;
