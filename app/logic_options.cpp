@@ -2,6 +2,9 @@
 #include "app/logic.h"
 
 #include "app/Startup.h"
+#include "view/panels/files/OptionsFile.h"
+#include "view/panels/files/SafeWrite.h"
+#include "view/panels/files/TextFile.h"
 
 int16_t logic::Sound() const { return sound_; }
 void logic::Sound(int16_t value) { sound_ = value; }
@@ -23,11 +26,25 @@ void logic::ReturnPressedInOptions() {
 }
 
 void logic::ReadOptions() {
-    sound_ = 1;
-    startLevel_ = 1;
-    control_ = 0;
-    blockType_ = 0;
-    Startup::Language = "E";
+    const std::string path = Startup::AppPath + files::kOptionsFileName;
+    const files::OptionsRead read = files::ReadOptionsFile(path);
+    if (read.state == files::OptionsState::Bad) {
+        files::ReportProblem(path + ": " + read.problem + "; using the default options");
+    }
+    // Values are taken as read, without any range check; a missing or bad file gives the
+    // defaults.
+    sound_ = read.options.sound;
+    startLevel_ = read.options.startLevel;
+    control_ = read.options.control;
+    blockType_ = read.options.blockType;
+    Startup::Language = read.options.language;
 }
 
-void logic::WriteOptions() {}
+void logic::WriteOptions() {
+    const std::string path = Startup::AppPath + files::kOptionsFileName;
+    const files::GameOptions options{sound_, startLevel_, control_, blockType_, Startup::Language};
+    // An unwritable folder does not stop the game: the values stay in force for this run.
+    if (const auto error = files::WriteFileSafely(path, files::FormatOptions(options))) {
+        files::ReportProblem(*error + "; the options stay in force until the game ends");
+    }
+}
