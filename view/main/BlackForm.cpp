@@ -1,10 +1,14 @@
 #include "view/main/BlackForm.h"
 
+#include <QCloseEvent>
+
 #include "assets/Pictures.h"
 #include "platform/Controls.h"
 
 BlackForm::BlackForm() : zkLogo_(new QLabel(this)) {
+    setObjectName(QStringLiteral("black"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setWindowTitle(QStringLiteral("Zirna Kovel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -12,13 +16,14 @@ BlackForm::BlackForm() : zkLogo_(new QLabel(this)) {
     setPalette(p);
     setEnabled(false);
     resize(802, 577);
+    zkLogo_->setObjectName(QStringLiteral("zkLogo"));
     zkLogo_->setPixmap(assets::Pixmap("zkLogo"));
     zkLogo_->resize(347, 165);
 }
 
+// showFullScreen() needs a window manager; the backdrop is simply sized to the screen.
 void BlackForm::Show() { show(); }
 
-// showFullScreen() needs a window manager; the backdrop is simply sized to the screen.
 void BlackForm::SetLeft(int32_t twips) { move(PixelsX(twips), y()); }
 void BlackForm::SetTop(int32_t twips) { move(x(), PixelsY(twips)); }
 void BlackForm::SetWidth(int32_t twips) { resize(PixelsX(twips), height()); }
@@ -27,3 +32,6 @@ int32_t BlackForm::LogoWidth() const { return TwipsFromPixelsX(zkLogo_->width())
 int32_t BlackForm::LogoHeight() const { return TwipsFromPixelsY(zkLogo_->height()); }
 void BlackForm::SetLogoLeft(int32_t twips) { zkLogo_->move(PixelsX(twips), zkLogo_->y()); }
 void BlackForm::SetLogoTop(int32_t twips) { zkLogo_->move(zkLogo_->x(), PixelsY(twips)); }
+
+// The backdrop stays until the program ends; a window manager may not close it.
+void BlackForm::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -26,6 +26,9 @@ public:
 
     QLabel& zkLogo() { return *zkLogo_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QLabel* zkLogo_;
 };

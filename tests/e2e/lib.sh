@@ -1,0 +1,210 @@
+# Shared helpers of the end-to-end tests: a private Xvfb, the program run from a
+# temporary folder, its windows, keys, clicks and screenshots. Source it from a test:
+#
+#   . "$(dirname "$0")/lib.sh"
+#   zk_setup "$1"          # Xvfb on a free display, a work folder with the program
+#   zk_start               # runs the program there and waits for the main window
+#   zk_key_main s          # ... drive it ...
+#   zk_wait_file HI.SCO
+#
+# Everything started here is stopped, and the work folder removed, when the test ends.
+# ZK_KEEP=1 keeps the work folder (screenshots, out.log) and prints where it is.
+
+set -euo pipefail
+
+ZK_SCREEN_W=${ZK_SCREEN_W:-1024}
+ZK_SCREEN_H=${ZK_SCREEN_H:-768}
+ZK_WORK=""
+ZK_XVFB_PID=""
+ZK_PID=""
+ZK_MAIN_X=0    # the main window's corner on the screen, once zk_start has found it
+ZK_MAIN_Y=0
+
+zk_cleanup() {
+  local rc=$?
+  if [ -n "$ZK_PID" ] && kill -0 "$ZK_PID" 2>/dev/null; then
+    kill "$ZK_PID" 2>/dev/null || true
+    wait "$ZK_PID" 2>/dev/null || true
+  fi
+  if [ -n "$ZK_XVFB_PID" ]; then
+    kill "$ZK_XVFB_PID" 2>/dev/null || true
+    wait "$ZK_XVFB_PID" 2>/dev/null || true
+  fi
+  if [ -n "$ZK_WORK" ]; then
+    if [ "${ZK_KEEP:-0}" = 1 ] || [ "$rc" != 0 ]; then
+      [ -f "$ZK_WORK/out.log" ] && { echo "--- program output:"; tail -20 "$ZK_WORK/out.log"; }
+    fi
+    if [ "${ZK_KEEP:-0}" = 1 ]; then
+      echo "work folder kept: $ZK_WORK"
+    else
+      rm -rf "$ZK_WORK"
+    fi
+  fi
+  return "$rc"
+}
+trap zk_cleanup EXIT
+
+zk_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Xvfb on the first free display from :140 on, with -noreset so that it keeps its state
+# when a client goes; exports DISPLAY.
+zk_start_xvfb() {
+  local n
+  for n in $(seq 140 299); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 "${ZK_SCREEN_W}x${ZK_SCREEN_H}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
+      ZK_XVFB_PID=$!
+      export DISPLAY=":$n"
+      local _
+      for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        kill -0 "$ZK_XVFB_PID" 2>/dev/null || break  # lost the race for the display
+        sleep 0.05
+      done
+      kill "$ZK_XVFB_PID" 2>/dev/null || true
+      ZK_XVFB_PID=""
+    fi
+  done
+  zk_fail "no free X display"
+}
+
+# A temporary program folder holding a copy of the program and its three sounds.
+zk_prepare() {
+  local program=$1 dir
+  dir=$(dirname "$program")
+  ZK_WORK=$(mktemp -d /tmp/zk-e2e-XXXXXX)
+  cp "$program" "$ZK_WORK/zirna-kovel"
+  local wav
+  for wav in down.wav box.wav line.wav; do
+    [ -f "$dir/$wav" ] || zk_fail "$wav is missing beside $program"
+    cp "$dir/$wav" "$ZK_WORK/"
+  done
+}
+
+zk_setup() {
+  [ -x "${1:-}" ] || zk_fail "usage: $0 PROGRAM"
+  zk_start_xvfb
+  zk_prepare "$1"
+  # A private runtime folder, as the program would have in a desktop session.
+  export XDG_RUNTIME_DIR="$ZK_WORK/.runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# The ids of the shown windows of the program whose size is W x H.
+zk_windows_of_size() {
+  local want="$1x$2" id
+  for id in $(xdotool search --onlyvisible --pid "$ZK_PID" 2>/dev/null || true); do
+    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $want\$"; then echo "$id"; fi
+  done
+}
+
+# Waits until the program shows a window of W x H; prints its id.
+zk_wait_window() {
+  local w=$1 h=$2 tries=${3:-150} id _
+  for _ in $(seq "$tries"); do
+    id=$(zk_windows_of_size "$w" "$h" | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$ZK_PID" 2>/dev/null || zk_fail "the program ended while waiting for a ${w}x${h} window"
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until no window of W x H is shown any more.
+zk_wait_no_window() {
+  local w=$1 h=$2 _
+  for _ in $(seq "${3:-100}"); do
+    [ -z "$(zk_windows_of_size "$w" "$h")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Runs the program in its folder (extra arguments are environment settings) and waits
+# for the main window; sets ZK_MAIN_X and ZK_MAIN_Y.
+zk_start() {
+  (cd "$ZK_WORK" && exec env "$@" ./zirna-kovel >"$ZK_WORK/out.log" 2>&1) &
+  ZK_PID=$!
+  local id
+  id=$(zk_wait_window 640 480) || zk_fail "no main window"
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  ZK_MAIN_X=$X
+  ZK_MAIN_Y=$Y
+  ZK_MAIN_ID=$id
+  sleep 0.3  # start-up's last steps (the score file) follow the showing
+}
+
+# Keys by their xdotool names, sent to whichever window has the keyboard, as a player's
+# keys are.
+zk_key() {
+  local k
+  for k in "$@"; do
+    xdotool key --clearmodifiers "$k"
+    sleep "${ZK_KEY_PAUSE:-0.05}"
+  done
+}
+
+# Moves the pointer to (x, y) of the main window.
+zk_move() { xdotool mousemove --sync $((ZK_MAIN_X + $1)) $((ZK_MAIN_Y + $2)); }
+
+# Clicks at (x, y) of the main window; the third argument is the button (1 left, 3 right).
+zk_click() {
+  zk_move "$1" "$2"
+  xdotool click "${3:-1}"
+  sleep 0.1
+}
+
+# Clicks at (x, y) of the screen.
+zk_click_screen() {
+  xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+  sleep 0.1
+}
+
+# A screenshot of the whole screen, or of the main window with "main", into FILE.
+zk_shot() {
+  local file=$1
+  if [ "${2:-}" = main ]; then
+    import -window root -crop "640x480+$ZK_MAIN_X+$ZK_MAIN_Y" +repage "$file"
+  else
+    import -window root "$file"
+  fi
+}
+
+# The colour "r,g,b" of pixel (x, y) of an image file.
+zk_pixel() {
+  /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
+}
+
+# The colour of pixel (x, y) of the main window as it is now.
+zk_pixel_main() {
+  local shot="$ZK_WORK/.pixel.png"
+  zk_shot "$shot" main
+  zk_pixel "$shot" "$1" "$2"
+}
+
+# Waits until FILE exists in the program folder.
+zk_wait_file() {
+  local _
+  for _ in $(seq "${2:-100}"); do
+    [ -f "$ZK_WORK/$1" ] && return 0
+    sleep 0.1
+  done
+  zk_fail "$1 was not written"
+}
+
+# Waits until the program has ended; fails if it has not after a few seconds.
+zk_wait_exit() {
+  local _
+  for _ in $(seq "${1:-100}"); do
+    kill -0 "$ZK_PID" 2>/dev/null || { wait "$ZK_PID" 2>/dev/null || true; ZK_PID=""; return 0; }
+    sleep 0.1
+  done
+  zk_fail "the program is still running"
+}
+
+# A text file of the program folder with its line ends shown: CR LF becomes "\r" at the
+# end of each line.
+zk_show_file() { sed 's/\r$/\\r/' "$ZK_WORK/$1"; }
