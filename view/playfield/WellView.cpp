@@ -1,34 +1,260 @@
 #include "view/playfield/WellView.h"
 
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
 #include "app/Platform.h"
+#include "app/logic.h"
+#include "assets/Cursors.h"
+#include "assets/Pictures.h"
+#include "view/playfield/WellPictures.h"
+
+using namespace well;
+
+namespace {
+
+bool OnBoard(int16_t iY, int16_t iX) { return iY >= 1 && iY <= kRows && iX >= 1 && iX <= kColumns; }
+
+std::string_view PhotoName(Photo photo) {
+    switch (photo) {
+        case Photo::geysir0: return "geysir0";
+        case Photo::geysir1: return "geysir1";
+        case Photo::eldfell: return "eldfell";
+        case Photo::sheep: return "sheep";
+        case Photo::waterf: return "waterf";
+    }
+    return {};
+}
+
+}  // namespace
 
 WellView::WellView(QWidget* parent, Platform& platform)
     : QWidget(parent),
       platform_(platform),
-      pauseSign_(new QWidget(this)),
-      gameOverSign_(new QWidget(this)),
-      pauseControl_(pauseSign_),
-      gameOverControl_(gameOverSign_) {
-    setGeometry(165, 26, 297, 424);
-    pauseSign_->setGeometry(48, 112, 200, 200);
-    gameOverSign_->setGeometry(49, 112, 200, 200);
-    pauseSign_->hide();
-    gameOverSign_->hide();
+      pauseControl_(*this, pause_),
+      gameOverControl_(*this, gameOver_) {
+    setGeometry(165, 26, kWidth, kHeight);
+    // Every pixel is painted here, the photograph or the plain ground first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+
+    // The templates: a Quadrant without a picture, a laser piece with the red one.
+    box1_[1] = WellImage{QRect(0, 0, kQuadrant, kQuadrant), {}, nullptr, false, true, {}};
+    laser_[0] = WellImage{LaserTemplateRect(), {}, nullptr, false, true, {}};
+    Assign(laser_[0], "laserv");
+    // As laid out, before it ever shows a block.
+    boxtemp1_ = WellImage{QRect(0, 0, kCell + 1, kCell + 1), {}, nullptr, false, true, {}};
+    pause_ = WellImage{QRect(kPausePos, QSize(kSign, kSign)), {}, nullptr, false, true, {}};
+    gameOver_ = WellImage{QRect(kGameOverPos, QSize(kSign, kSign)), {}, nullptr, false, true, {}};
+    Assign(pause_, "pause");
+    Assign(gameOver_, "gameOver");
+
+    SetMousePointer(99);
     hide();
     setEnabled(false);
 }
 
-void WellView::InitCells() {}
-void WellView::SetMousePointer(int16_t) {}
-void WellView::SetPicture(Photo) {}
-void WellView::ClearBoxes() {}
-void WellView::ClearBugLasers() {}
-void WellView::MoveTemp(int16_t, int16_t) { platform_.PumpEvents(); }
-void WellView::ReInitSmallLasers() {}
-void WellView::Remove(int16_t, int16_t) { platform_.PumpEvents(); }
-void WellView::SaveTemp(int16_t, int16_t) { platform_.PumpEvents(); }
-void WellView::PaintTemp(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) { platform_.PumpEvents(); }
-void WellView::PaintChange(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) { platform_.PumpEvents(); }
-void WellView::RemoveTemp() { platform_.PumpEvents(); }
-void WellView::PaintLaserCorr(int16_t, int16_t, int16_t) { platform_.PumpEvents(); }
-void WellView::ClearLaserCorr(int16_t, int16_t, int16_t) { platform_.PumpEvents(); }
+// ---- Elements ---------------------------------------------------------------------
+
+bool WellView::BranchOption() const { return logic_ && IsBranchStyle(logic_->BlockType()); }
+
+void WellView::Assign(WellImage& image, std::string_view picture) {
+    if (image.picture == picture && image.pixmap) return;
+    image.picture = picture;
+    image.pixmap = &assets::Pixmap(picture);
+    // An image takes the size of its picture.
+    if (!image.pixmap->isNull()) image.rect.setSize(image.pixmap->deviceIndependentSize().toSize());
+    if (image.visible) update(image.rect);
+}
+
+void WellView::Show(WellImage& image, bool visible) {
+    if (image.visible == visible) return;
+    image.visible = visible;
+    update(image.rect);
+}
+
+void WellView::SignControl::SetVisible(bool visible) { well_.Show(image_, visible); }
+
+const std::string& WellView::CellStyleTag(int16_t iY, int16_t iX) const {
+    return box1_.at(CellBase(iY, iX) + 1).Tag;
+}
+
+// ---- Set-up and the well's own properties --------------------------------------------
+
+void WellView::InitCells() {
+    for (int16_t iY = 1; iY <= kRows; ++iY) {
+        for (int16_t iX = 1; iX <= kColumns; ++iX) {
+            const int16_t base = CellBase(iY, iX);
+            for (int q = 1; q <= 4; ++q) box1_[base + q] = WellImage{QuadrantRect(iY, iX, q), {}, nullptr, false, true, {}};
+            const bool branch = BranchOption();
+            for (int16_t n = 1; n <= 4; ++n) {
+                WellImage& piece = laser_[base + n];
+                piece = laser_[0];
+                piece.rect = LaserRect(iY, iX, n);
+                Assign(piece, LaserPicture(branch, n));
+            }
+            box1_[base + 1].Tag = std::to_string(logic_ ? logic_->BlockType() : 0);
+        }
+    }
+    // Paint every sprite now, so that the first block of a game costs no painting.
+    for (bool branch : {false, true}) {
+        for (int16_t h = 1; h <= 3; ++h) {
+            for (int16_t v = 1; v <= 3; ++v) assets::Pixmap(QuadrantPicture(branch, h, v));
+        }
+        for (int16_t kind = 1; kind <= 11; ++kind) assets::Pixmap(KindPicture(branch, kind));
+    }
+}
+
+void WellView::SetEnabled(bool enabled) {
+    setEnabled(enabled);
+    if (!enabled) captured_ = false;
+}
+
+void WellView::SetMousePointer(int16_t pointer) {
+    mousePointer_ = pointer;
+    if (pointer == 99) {
+        setCursor(assets::GameCursor("cursor-well"));
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void WellView::SetPicture(Photo photo) {
+    photoName_ = PhotoName(photo);
+    photo_ = &assets::Pixmap(photoName_);
+    update();
+}
+
+// ---- Cells ------------------------------------------------------------------------
+
+void WellView::PaintChange(int16_t iY, int16_t iX, int16_t iUp, int16_t iDown, int16_t iLeft, int16_t iRight) {
+    if (OnBoard(iY, iX)) {
+        const int16_t base = CellBase(iY, iX);
+        // The style the cell was last drawn in, not the option: a block keeps its look.
+        const bool branch = IsBranchStyle(TagValue(box1_[base + 1].Tag));
+        Assign(box1_[base + 1], QuadrantPicture(branch, iUp, iLeft));
+        Assign(box1_[base + 2], QuadrantPicture(branch, iUp, iRight));
+        Assign(box1_[base + 3], QuadrantPicture(branch, iDown, iLeft));
+        Assign(box1_[base + 4], QuadrantPicture(branch, iDown, iRight));
+        for (int q = 1; q <= 4; ++q) Show(box1_[base + q], true);
+    }
+    platform_.PumpEvents();
+}
+
+void WellView::SaveTemp(int16_t iY, int16_t iX) {
+    if (OnBoard(iY, iX)) {
+        const int16_t base = CellBase(iY, iX);
+        const bool branch = BranchOption();
+        const int16_t kind = static_cast<int16_t>(TagValue(boxtemp1_.Tag));
+        if (KindPicture(branch, kind).size() > 0) {
+            // Exactly the quadrants a repaint of the kind's sections would choose.
+            const auto [up, down, left, right] = KindSections(kind);
+            Assign(box1_[base + 1], QuadrantPicture(branch, up, left));
+            Assign(box1_[base + 2], QuadrantPicture(branch, up, right));
+            Assign(box1_[base + 3], QuadrantPicture(branch, down, left));
+            Assign(box1_[base + 4], QuadrantPicture(branch, down, right));
+        }
+        box1_[base + 1].Tag = std::to_string(logic_ ? logic_->BlockType() : 0);
+        for (int q = 1; q <= 4; ++q) Show(box1_[base + q], true);
+    }
+    platform_.PumpEvents();
+}
+
+void WellView::HideCell(int16_t iY, int16_t iX) {
+    const int16_t base = CellBase(iY, iX);
+    for (int q = 1; q <= 4; ++q) Show(box1_[base + q], false);
+}
+
+void WellView::Remove(int16_t iY, int16_t iX) {
+    if (OnBoard(iY, iX)) HideCell(iY, iX);
+    platform_.PumpEvents();
+}
+
+void WellView::ClearBoxes() {
+    for (int16_t iY = 1; iY <= kRows; ++iY) {
+        for (int16_t iX = 1; iX <= kColumns; ++iX) HideCell(iY, iX);
+    }
+}
+
+// ---- The falling block ------------------------------------------------------------
+
+void WellView::PaintTemp(int16_t iY, int16_t iX, int16_t iUp, int16_t iDown, int16_t iLeft, int16_t iRight) {
+    const int16_t kind = KindOf(iUp, iDown, iLeft, iRight);
+    if (kind != 0) {
+        Assign(boxtemp1_, KindPicture(BranchOption(), kind));
+        boxtemp1_.Tag = std::to_string(kind);
+    }
+    MoveTemp(iY, iX);
+    Show(boxtemp1_, true);
+    platform_.PumpEvents();
+}
+
+void WellView::MoveTemp(int16_t iY, int16_t iX) {
+    const QPoint corner(CellLeft(iX), CellTop(iY));
+    if (boxtemp1_.rect.topLeft() != corner) {
+        if (boxtemp1_.visible) update(boxtemp1_.rect);
+        boxtemp1_.rect.moveTopLeft(corner);
+        if (boxtemp1_.visible) update(boxtemp1_.rect);
+    }
+    platform_.PumpEvents();
+}
+
+void WellView::RemoveTemp() {
+    Show(boxtemp1_, false);
+    platform_.PumpEvents();
+}
+
+// ---- Laser pieces -----------------------------------------------------------------
+
+void WellView::PaintLaserCorr(int16_t iY, int16_t iX, int16_t iNr) {
+    if (OnBoard(iY, iX) && iNr >= 1 && iNr <= 4) Show(laser_[CellBase(iY, iX) + iNr], true);
+    platform_.PumpEvents();
+}
+
+void WellView::ClearLaserCorr(int16_t iY, int16_t iX, int16_t iNr) {
+    if (OnBoard(iY, iX) && iNr >= 1 && iNr <= 4) Show(laser_[CellBase(iY, iX) + iNr], false);
+    platform_.PumpEvents();
+}
+
+void WellView::ClearBugLasers() {
+    for (int i = CellBase(1, 1) + 1; i <= kLastIndex; ++i) Show(laser_[i], false);
+}
+
+void WellView::ReInitSmallLasers() {
+    for (int16_t iY = 1; iY <= kRows; ++iY) {
+        for (int16_t iX = 1; iX <= kColumns; ++iX) {
+            const bool branch = BranchOption();
+            const int16_t base = CellBase(iY, iX);
+            for (int16_t n = 1; n <= 4; ++n) Assign(laser_[base + n], LaserPicture(branch, n));
+        }
+    }
+}
+
+// ---- Painting ---------------------------------------------------------------------
+
+void WellView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRegion& region = event->region();
+    const QRect bounds = region.boundingRect();
+    const bool photoCovers = photo_ && photo_->width() >= kWidth && photo_->height() >= kHeight;
+    if (!photoCovers) {
+        // The system's window-background colour, as the well shows without a picture.
+        p.fillRect(bounds, QApplication::palette().color(QPalette::Base));
+    }
+    if (photo_ && !photo_->isNull()) {
+        for (const QRect& r : region) p.drawPixmap(r.topLeft(), *photo_, r);
+    }
+    const auto draw = [&](const WellImage& image) {
+        if (image.visible && image.pixmap && image.rect.intersects(bounds)) p.drawPixmap(image.rect.topLeft(), *image.pixmap);
+    };
+    // Quadrants and laser pieces never overlap; the falling block comes above them and
+    // the signs above everything.
+    for (int i = CellBase(1, 1) + 1; i <= kLastIndex; ++i) {
+        draw(box1_[i]);
+        draw(laser_[i]);
+    }
+    draw(boxtemp1_);
+    draw(gameOver_);
+    draw(pause_);
+}
