@@ -33,14 +33,19 @@ std::string_view TrimBlanks(std::string_view text);
 template <typename Int>
 std::optional<Int> ParseWholeNumber(std::string_view text) {
     text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
-    if (text.size() == digits) return std::nullopt;
-    for (std::size_t i = digits; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
     }
+    if (text.empty()) return std::nullopt;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    // from_chars reads the minus sign itself (it bounds the range right); it was just before.
+    const char* begin = negative ? text.data() - 1 : text.data();
     Int value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
