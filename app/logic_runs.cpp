@@ -1,18 +1,151 @@
 // Pipe runs, the laser, empty blocks and gravity.
 #include "app/logic.h"
 
-// Placeholders until the run and gravity rules land: the chain goes straight on.
+#include <string>
+
+namespace {
+
+// A cell of the board as one of the four section arrays sees it.
+struct Cell {
+    int r;
+    int c;
+};
+
+}  // namespace
+
 void logic::CheckLinesStep() {
+    VisualWindow& visual = windows_.visual();
+    bool found = false;
+
+    // Each marked pipe shows at once: its cell is repainted from its values as they now
+    // stand, then its laser piece lights.
+    const auto show = [&](Cell at, int16_t laserNr) {
+        visual.PaintChange(at.r, at.c, PipeUp[at.r][at.c], PipeDown[at.r][at.c], PipeLeft[at.r][at.c],
+                           PipeRight[at.r][at.c]);
+        visual.PaintLaserCorr(at.r, at.c, laserNr);
+    };
+
+    // One anchor of one run kind. Three pipes in line start a run (with its one sound);
+    // two lit pipes followed by a pipe extend the run that the previous anchor started,
+    // so a run of any length is marked whole in one scan.
+    const auto test = [&](BoardArray& pipes, Cell a, Cell b, Cell z, int16_t laserNr) {
+        int16_t& first = pipes[a.r][a.c];
+        int16_t& second = pipes[b.r][b.c];
+        int16_t& third = pipes[z.r][z.c];
+        if (first == 3 && second == 3 && third == 3) {
+            first = 2;
+            PlaySound("line.wav");
+            show(a, laserNr);
+            second = 2;
+            show(b, laserNr);
+            third = 2;
+            show(z, laserNr);
+            found = true;
+        } else if (first == 2 && second == 2 && third == 3) {
+            third = 2;
+            show(z, laserNr);
+            found = true;
+        }
+    };
+
+    // Top row first, left to right; each kind reads and writes only its own array, so
+    // one block can sit in up to four runs.
+    for (int r = 10; r >= 1; --r) {
+        for (int c = 1; c <= 7; ++c) {
+            if (c < 7 - 1) {
+                test(PipeUp, {r, c}, {r, c + 1}, {r, c + 2}, 3);
+                test(PipeDown, {r, c}, {r, c + 1}, {r, c + 2}, 4);
+            }
+            if (r > 2) {
+                test(PipeLeft, {r, c}, {r - 1, c}, {r - 2, c}, 1);
+                test(PipeRight, {r, c}, {r - 1, c}, {r - 2, c}, 2);
+            }
+        }
+    }
+
     GameState = ClearHits;
-    Timer();
+    if (!found) Timer();  // nothing to show: burn (nothing) and go on in this tick
 }
 
 void logic::ClearHitsStep() {
+    VisualWindow& visual = windows_.visual();
+    bool found = false;
+    platform_.PumpEvents();
+
+    const auto score = [&] {
+        Score += 10;
+        visual.score().SetCaption(std::to_string(Score));
+    };
+    // A lit pipe becomes no pipe; horizontal pipes are repainted before they score,
+    // vertical ones after.
+    const auto burn = [&](int16_t& pipe, int r, int c, int16_t laserNr, bool scoreFirst) {
+        if (pipe != 2) return;
+        pipe = 1;
+        if (scoreFirst) score();
+        visual.PaintChange(r, c, PipeUp[r][c], PipeDown[r][c], PipeLeft[r][c], PipeRight[r][c]);
+        visual.ClearLaserCorr(r, c, laserNr);
+        if (!scoreFirst) score();
+        found = true;
+    };
+
+    for (int r = 10; r >= 1; --r) {
+        for (int c = 1; c <= 7; ++c) {
+            burn(PipeUp[r][c], r, c, 3, false);
+            burn(PipeDown[r][c], r, c, 4, false);
+            burn(PipeLeft[r][c], r, c, 1, true);
+            burn(PipeRight[r][c], r, c, 2, true);
+        }
+    }
+
     GameState = RemoveEmpty;
-    Timer();
+    if (!found) Timer();
 }
 
 void logic::RemoveEmptyStep() {
-    GameState = NewBlock;
+    VisualWindow& visual = windows_.visual();
+    bool found = false;
+
+    // Blocks with no pipe left vanish; every 30th since the last rise raises the level
+    // at that very block, so the new speed and photograph show mid-pass.
+    for (int r = 10; r >= 1; --r) {
+        for (int c = 1; c <= 7; ++c) {
+            if (PipeUp[r][c] != 1 || PipeDown[r][c] != 1 || PipeLeft[r][c] != 1 || PipeRight[r][c] != 1) continue;
+            Remove(static_cast<int16_t>(r), static_cast<int16_t>(c));
+            ++RemovedBlocks;
+            if (RemovedBlocks == 30) {
+                RemovedBlocks = 0;
+                ++Level;
+                ChangeBackgroundPicture();
+                platform_.PumpEvents();
+                visual.level().SetCaption(std::to_string(Level));
+                SpeedStep();
+                visual.ClearBugLasers();
+            }
+            Score += 100;
+            visual.score().SetCaption(std::to_string(Score));
+            found = true;
+        }
+    }
+
+    // Bottom up, each free cell takes the nearest block above it: one sweep settles every
+    // column, each block moving once, straight to its final row.
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 7; ++c) {
+            if (PipeUp[r][c] != 0) continue;
+            int k = r + 1;
+            while (k <= 10 && PipeUp[k][c] == 0) ++k;
+            if (k > 10) continue;
+            PipeUp[r][c] = PipeUp[k][c];
+            PipeDown[r][c] = PipeDown[k][c];
+            PipeLeft[r][c] = PipeLeft[k][c];
+            PipeRight[r][c] = PipeRight[k][c];
+            Remove(static_cast<int16_t>(k), static_cast<int16_t>(c));
+            visual.PaintChange(r, c, PipeUp[r][c], PipeDown[r][c], PipeLeft[r][c], PipeRight[r][c]);
+            PlaySound("box.wav");
+        }
+    }
+
+    // Falls may have formed new runs: look at once; with nothing removed the next block comes.
+    GameState = found ? CheckLines : NewBlock;
     Timer();
 }
