@@ -238,6 +238,22 @@ TEST_F(RunsTest, TheBurnGoesFromTheTopRowAndScoresAfterEveryPipe) {
     EXPECT_TRUE(log.Only({"Remove"}).empty());  // the emptied blocks go at the next tick
 }
 
+TEST_F(RunsTest, AFullBoardIsLitBurntAndRemovedInThreeTicks) {
+    std::string full;
+    for (int r = 1; r <= 10; ++r) full += "UDLR UDLR UDLR UDLR UDLR UDLR UDLR\n";
+    game->Score = 0;
+    LookForRuns(full);
+    EXPECT_EQ(log.Count("Sound(line.wav)"), 20 + 14);  // Up and Down in each row, Left and Right in each column
+    EXPECT_EQ(log.Only({"PaintLaserCorr"}).size(), 280u);
+    game->Timer();
+    EXPECT_EQ(game->Score, 2800);
+    game->Timer();
+    EXPECT_EQ(game->Score, 2800 + 7000);
+    EXPECT_EQ(game->Level, 3);  // risen at the 30th and the 60th block
+    EXPECT_EQ(board::Text(*game), board::Tidy(""));
+    EXPECT_EQ(game->GameState, Falling);  // and the next block is on its way
+}
+
 TEST(BoardText, ReadsAndWritesTheSameNotation) {
     const char* picture = R"(
         UDLR udlr U--R .... .... .... ----
