@@ -144,3 +144,15 @@ TEST_F(NameEntryTest, AGameOutsideTheListShowsItWithoutPromptOrCursor) {
     EXPECT_EQ(game->TopName[2], "");
     EXPECT_EQ(log.Count("Pump"), 0);
 }
+
+TEST_F(NameEntryTest, EnterOnTheMainWindowEndsTheEntryWithTheNameSoFar) {
+    game->InputName();
+    Type("ab");
+    game->ReturnPressed();
+    EXPECT_EQ(game->TopName[2], "ab");
+    EXPECT_EQ(game->GameState, Idle);
+    EXPECT_FALSE(topTen.prompt.visible);
+    EXPECT_FALSE(topTen.big.visible || topTen.small.visible);
+    EXPECT_EQ(Row().borderStyle, 0);
+    EXPECT_TRUE(topTen.visible);
+}
