@@ -10,8 +10,7 @@ namespace {
 
 std::string ScoreFilePath() { return Startup::AppPath + files::kScoreFileName; }
 
-// The file has no escape for a line end, and a failed write must not stop the game: the
-// list then lives on in memory.
+// A failed write must not stop the game: the list then lives on in memory.
 void WriteScoreFile(std::string_view bytes) {
     if (const auto error = files::WriteFileSafely(ScoreFilePath(), bytes)) {
         files::ReportProblem(*error + "; the high-score list stays in memory only");
