@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "app/Windows.h"
 #include "view/panels/PanelForm.h"
 
-// The rules panel, the game's help.
+class QLabel;
+class QPushButton;
+
+// The rules panel, the game's help: sixteen lines of text and a Return button.
 class Message2Form : public PanelForm, public Message2Window {
 public:
     Message2Form(QWidget* mainWindow, Platform& platform);
@@ -13,4 +18,10 @@ public:
     void Show() override { show(); }
     void Hide() override { hide(); }
     void SetTexts() override;
+
+private:
+    void Command1_Click() { Hide(); }
+
+    std::array<QLabel*, 16> Label_{};  // Label1 to Label16
+    QPushButton* Command1_;
 };

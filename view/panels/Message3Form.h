@@ -3,7 +3,11 @@
 #include "app/Windows.h"
 #include "view/panels/PanelForm.h"
 
-// The information panel with the credits; on the way out, the exit screen.
+class QLabel;
+class QPushButton;
+
+// The information panel with the credits; on the way out, the exit screen, whose button
+// ends the program.
 class Message3Form : public PanelForm, public Message3Window {
 public:
     Message3Form(QWidget* mainWindow, Platform& platform);
@@ -17,5 +21,11 @@ public:
     void SetTexts() override;
 
 private:
+    QLabel* MakeLabel(const char* name, int left, int top, int width, int height, int pixelSize, QColor color,
+                      bool opaque, const char* caption);
+    void Command1_Click();
+
     logic* logic_ = nullptr;
+    QLabel* Header_;
+    QPushButton* Command1_;
 };

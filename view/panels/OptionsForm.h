@@ -1,13 +1,26 @@
 #pragma once
 
+#include <string>
+
 #include "app/Windows.h"
 #include "view/panels/PanelForm.h"
 
-// The options panel: sound, start level, control, block style and language.
+namespace assets {
+struct OptionsTexts;
+}
+class ClickImage;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+// The options panel: sound, start level, control, block style and language. Every
+// control acts the moment it is clicked; Return only closes the panel and saves.
 class OptionsForm : public PanelForm, public OptionsWindow {
 public:
     OptionsForm(QWidget* mainWindow, Platform& platform);
-    void Form_Load();
+    void Form_Load() {}
 
     bool Visible() const override { return isVisible(); }
     void Show() override { show(); }
@@ -17,5 +30,32 @@ public:
     void SetTexts() override;
 
 private:
+    QGroupBox* MakeFrame(const char* name, int left, int top, int width, int height);
+    QRadioButton* MakeOption(QWidget* frame, const char* name, int left, int top, int width, int height);
+    void ShowTexts(const assets::OptionsTexts& texts);
+    // Selecting an option button in code acts as the player's click on it.
+    void Select(QRadioButton* button);
+
+    void soundOn_Click();
+    void soundOff_Click();
+    void KeyBoard_Click();
+    void Mouse_Click();
+    void StartLevel_Change();
+    void Iron_Click();
+    void Wood_Click();
+    void IronPict_Click();
+    void WoodPict_Click();
+    void LanguageButton_Click(const char* letter);
+    void Flag_Click(QRadioButton* button);
+    void Command1_Click();
+    void ReInitSmallLasers();
+
     logic* logic_ = nullptr;
+    QGroupBox *Frame1_, *Frame2_, *Frame3_, *Frame4_, *Frame5_;
+    QRadioButton *soundOn_, *soundOff_, *KeyBoard_, *Mouse_, *Iron_, *Wood_;
+    QRadioButton *buttonE_, *buttonG_, *buttonF_, *buttonS_, *buttonI_, *buttonW_, *buttonC_;
+    QScrollBar* StartLevel_;
+    QLabel* StartLevelEdit_;
+    ClickImage *IronPict_, *WoodPict_;
+    QPushButton* Command1_;
 };

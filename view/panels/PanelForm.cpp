@@ -1,5 +1,14 @@
 #include "view/panels/PanelForm.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "app/Windows.h"
+#include "assets/Cursors.h"
+#include "assets/Fonts.h"
 #include "platform/Controls.h"
 
 PanelForm::PanelForm(QWidget* mainWindow, Platform& platform, int width, int height, QColor background)
@@ -13,3 +22,67 @@ PanelForm::PanelForm(QWidget* mainWindow, Platform& platform, int width, int hei
 
 void PanelForm::SetLeftTwips(int32_t twips) { move(PixelsX(twips), y()); }
 void PanelForm::SetTopTwips(int32_t twips) { move(x(), PixelsY(twips)); }
+
+QStyle* PanelForm::ClassicStyle() {
+    static QStyle* const style = [] {
+        QStyle* s = QStyleFactory::create(QStringLiteral("Windows"));
+        s->setParent(qApp);  // goes with the application, after every window
+        return s;
+    }();
+    return style;
+}
+
+QPalette PanelForm::ClassicPalette() { return ClassicStyle()->standardPalette(); }
+
+void PanelForm::SetClassicLook(QWidget* control, const QColor& text, const QColor& back) {
+    control->setStyle(ClassicStyle());
+    control->setPalette(ClassicPalette());
+    SetColors(control, text, back);
+}
+
+void PanelForm::SetColors(QWidget* control, const QColor& text, const QColor& back) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Window, back);
+    control->setPalette(p);
+}
+
+VisualWindow* PanelForm::MainWindow() const { return dynamic_cast<VisualWindow*>(parentWidget()); }
+
+QPushButton* PanelForm::MakeReturnButton(int left, int top) {
+    auto* button = new QPushButton(QStringLiteral("Return"), this);
+    button->setObjectName(QStringLiteral("Command1"));
+    button->setStyle(ClassicStyle());
+    button->setPalette(ClassicPalette());
+    button->setFont(assets::ComicFont(16, false));
+    button->setCursor(assets::GameCursor("cursor-panel"));
+    button->setGeometry(left, top, 79, 41);
+    return button;
+}
+
+void PanelForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    // Without a window manager nothing gives a new window the keyboard or puts it on top.
+    raise();
+    activateWindow();
+}
+
+void PanelForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;
+    QWidget* main = parentWidget();
+    if (main && main->isVisible()) main->activateWindow();
+}
+
+void PanelForm::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    QPushButton* button = nullptr;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) button = defaultButton_;
+    if (key == Qt::Key_Escape) button = cancelButton_;
+    if (button) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
