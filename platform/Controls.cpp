@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -137,9 +138,14 @@ void GameTimer::Tick() {
         onTick_();
         return;
     }
-    if (nested_ == Nested::Defer) {
-        Application::Defer([this] {
-            if (timer_.isActive()) onTick_();
+    // However many ticks came during one long handler (a message box open for a
+    // minute), the timer runs once after it, as an idle timer would.
+    if (nested_ == Nested::Defer && !deferred_) {
+        deferred_ = true;
+        Application::Defer([self = QPointer<GameTimer>(this)] {
+            if (!self) return;
+            self->deferred_ = false;
+            if (self->timer_.isActive()) self->onTick_();
         });
     }
 }

@@ -108,5 +108,6 @@ private:
     QTimer timer_;
     int32_t interval_;
     Nested nested_;
+    bool deferred_ = false;  // a tick waits for the running handler to return
     std::function<void()> onTick_;
 };
