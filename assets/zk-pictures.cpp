@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "assets/Fonts.h"
 #include "assets/Pictures.h"
@@ -30,21 +32,49 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The contact sheet: small pictures enlarged four times, large ones as they are.
-    const int cell = 320, columns = 6;
-    const int rows = static_cast<int>((names.size() + columns - 1) / columns);
-    QImage sheet(columns * cell, std::max(1, rows) * (cell + 20), QImage::Format_RGB32);
+    // The contact sheet: each picture enlarged to about 160 pixels (at most 8 times, big
+    // ones as they are), on a checked ground that shows up transparent pixels, packed in
+    // rows and labelled below.
+    struct Place {
+        QRect frame;
+        int scale;
+    };
+    const int sheetWidth = 1600, gap = 12, label = 18;
+    std::vector<Place> places;
+    int x = gap, y = gap, rowHeight = 0;
+    for (auto name : names) {
+        const QImage& picture = assets::Picture(name);
+        const int scale = std::clamp(160 / std::max({1, picture.width(), picture.height()}), 1, 8);
+        const QSize shown = picture.size() * scale;
+        const int width = std::max(shown.width(), 110);
+        if (x + width + gap > sheetWidth && x > gap) {
+            x = gap;
+            y += rowHeight + label + gap;
+            rowHeight = 0;
+        }
+        places.push_back({QRect(QPoint(x, y), QSize(width, shown.height())), scale});
+        x += width + gap;
+        rowHeight = std::max(rowHeight, shown.height());
+    }
+    QImage sheet(sheetWidth, y + rowHeight + label + gap, QImage::Format_RGB32);
     sheet.fill(QColor(128, 128, 128));
     QPainter painter(&sheet);
     painter.setFont(assets::ComicFont(14, true));
     for (size_t i = 0; i < names.size(); ++i) {
         const QImage& picture = assets::Picture(names[i]);
-        const int x = static_cast<int>(i % columns) * cell, y = static_cast<int>(i / columns) * (cell + 20);
-        const int scale = std::max(1, std::min(4, (cell - 10) / std::max({1, picture.width(), picture.height()})));
-        const QImage shown = picture.scaled(picture.size() * scale);
-        painter.drawImage(x + (cell - shown.width()) / 2, y + (cell - shown.height()) / 2, shown);
+        const QRect frame = places[i].frame;
+        const QSize shown = picture.size() * places[i].scale;
+        const QRect target(frame.left() + (frame.width() - shown.width()) / 2, frame.top(), shown.width(),
+                           shown.height());
+        for (int cy = 0; cy < target.height(); cy += 8) {
+            for (int cx = 0; cx < target.width(); cx += 8) {
+                const QColor check = ((cx + cy) / 8) % 2 ? QColor(150, 150, 150) : QColor(110, 110, 110);
+                painter.fillRect(QRect(target.left() + cx, target.top() + cy, 8, 8) & target, check);
+            }
+        }
+        painter.drawImage(target, picture);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(x, y + cell, cell, 20), Qt::AlignCenter,
+        painter.drawText(QRect(frame.left(), frame.bottom() + 1, frame.width(), label), Qt::AlignCenter,
                          QString::fromLatin1(names[i].data(), static_cast<qsizetype>(names[i].size())));
     }
     painter.end();
