@@ -93,8 +93,11 @@ void BoxControl::SetHeight(double twips) {
     Place();
 }
 
+// The edges are rounded, not the size: a box of 5.5 pixels starting 16.5 pixels down a
+// row of 22 ends with the row instead of one pixel below it.
 void BoxControl::Place() {
-    setGeometry(PixelsX(left_), PixelsY(top_), std::max(0, PixelsX(width_)), std::max(0, PixelsY(height_)));
+    const int left = PixelsX(left_), top = PixelsY(top_);
+    setGeometry(left, top, std::max(0, PixelsX(left_ + width_) - left), std::max(0, PixelsY(top_ + height_) - top));
 }
 
 void BoxControl::paintEvent(QPaintEvent*) {

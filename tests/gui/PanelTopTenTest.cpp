@@ -55,6 +55,7 @@ TEST_F(TopTenPanel, NameEntryGivesTheRowItsLookAndTheBigCursor) {
     EXPECT_EQ(s.width(), 12);
     EXPECT_NEAR(s.y(), r.y() + 16.5, 0.5);
     EXPECT_NEAR(s.height(), 5.5, 0.5);
+    EXPECT_EQ(s.bottom(), r.bottom());  // ends with the row, its border included
     EXPECT_TRUE(windows->visualForm().CursorTimer().Enabled());
 }
 
