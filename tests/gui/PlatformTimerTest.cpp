@@ -51,13 +51,13 @@ TEST(PlatformTimer, DisablingAndEnablingStartsTheIntervalAfresh) {
     QTest::qWait(100);
     timer.SetEnabled(false);
     EXPECT_FALSE(timer.Enabled());
+    clock.Reset();
     timer.SetEnabled(true);
     EXPECT_TRUE(timer.Enabled());
-    const double restarted = static_cast<double>(clock.clock.nsecsElapsed()) / 1e6;
     ASSERT_TRUE(clock.WaitFor(1));
     timer.SetEnabled(false);
     // Resuming the old count would have ticked about 50 ms after the restart.
-    EXPECT_GE(clock.ticks[0] - restarted, 150.0 - kSlackMs);
+    EXPECT_GE(clock.ticks[0], 150.0 - kSlackMs);
 }
 
 TEST(PlatformTimer, NewIntervalTakesHoldWhileRunningAndWaitsWhileDisabled) {
