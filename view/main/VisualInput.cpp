@@ -61,7 +61,7 @@ void VisualForm::keyPressEvent(QKeyEvent* event) {
     for (const QChar c : event->text()) {
         const std::string code = ToCp1252(QString(c));
         // A character that Windows-1252 lacks is no key of the game.
-        if (code.size() != 1 || (code[0] == '?' && c != u'?')) continue;
+        if (code.size() != 1 || FromCp1252(code) != QString(c)) continue;
         Form_KeyPress(static_cast<int16_t>(static_cast<unsigned char>(code[0])));
     }
 }
