@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -30,32 +28,23 @@ public:
 };
 
 // The whole game on its real windows, started in a fresh temporary program folder.
-class RealGame : public ::testing::Test {
+class RealGame : public GameFixture {
 protected:
-    std::string dir;
-    std::unique_ptr<QtPlatform> platform;
-    std::unique_ptr<QtWindowSet> windows;
-    std::unique_ptr<logic> game;
+    std::unique_ptr<QtPlatform> qtPlatform;
+    std::unique_ptr<QtWindowSet> qtWindows;
 
     void SetUp() override {
-        char pattern[] = "/tmp/zk-panels-XXXXXX";
-        dir = mkdtemp(pattern);
-        Startup::AppPath = dir + "/";
-        Startup::SoundPath = dir + "/";
-        Startup::TwipsX = 15;
-        Startup::TwipsY = 15;
-        Startup::Language = "E";
-        platform = std::make_unique<QtPlatform>();
-        windows = std::make_unique<QtWindowSet>(*platform);
-        game = std::make_unique<logic>(*platform, *windows);
+        GameFixture::SetUp();
+        qtPlatform = std::make_unique<QtPlatform>();
+        qtWindows = std::make_unique<QtWindowSet>(*qtPlatform);
+        game = std::make_unique<logic>(*qtPlatform, *qtWindows);
     }
     void TearDown() override {
         game.reset();
-        windows.reset();
-        platform.reset();
+        qtWindows.reset();
+        qtPlatform.reset();
         Startup::Language = "E";
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        GameFixture::TearDown();
     }
 };
 

@@ -97,22 +97,21 @@ TEST_F(OptionsPanel, InitControlsShowsTheValuesAndActsAsTheirClicks) {
 
 // Clicked in the middle of their rectangles, right of their short captions.
 TEST_F(OptionsPanel, EachOptionButtonSetsItsValueWhenClicked) {
-    game->Sound(0);
-    game->BlockType(1);
-    QTest::mouseClick(Button("soundOn"), Qt::LeftButton);
-    EXPECT_EQ(game->Sound(), 1);
-    QTest::mouseClick(Button("soundOff"), Qt::LeftButton);
-    EXPECT_EQ(game->Sound(), 0);
-    QTest::mouseClick(Button("Mouse"), Qt::LeftButton);
-    EXPECT_EQ(game->Control(), 1);
-    QTest::mouseClick(Button("KeyBoard"), Qt::LeftButton);
-    EXPECT_EQ(game->Control(), 0);
-    QTest::mouseClick(Button("Iron"), Qt::LeftButton);
-    EXPECT_EQ(game->BlockType(), 0);
-    QTest::mouseClick(Button("Wood"), Qt::LeftButton);
-    EXPECT_EQ(game->BlockType(), 1);
-    EXPECT_EQ(log.Count("ReInitSmallLasers"), 2);
-    EXPECT_TRUE(Checked("Wood"));
+    using Value = int16_t (*)(logic&);
+    const Value sound = [](logic& g) { return g.Sound(); };
+    const Value control = [](logic& g) { return g.Control(); };
+    const Value style = [](logic& g) { return g.BlockType(); };
+    const std::tuple<const char*, Value, int16_t> clicks[] = {
+        {"soundOff", sound, 0}, {"soundOn", sound, 1}, {"Mouse", control, 1},
+        {"KeyBoard", control, 0}, {"Wood", style, 1}, {"Iron", style, 0}, {"Wood", style, 1},
+    };
+    for (const auto& [button, value, expected] : clicks) {
+        SCOPED_TRACE(button);
+        QTest::mouseClick(Button(button), Qt::LeftButton);
+        EXPECT_EQ(value(*game), expected);
+        EXPECT_TRUE(Checked(button));
+    }
+    EXPECT_EQ(log.Count("ReInitSmallLasers"), 3);
     EXPECT_FALSE(Checked("Iron"));
 }
 

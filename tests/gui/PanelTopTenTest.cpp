@@ -11,7 +11,7 @@ namespace {
 
 class TopTenPanel : public RealGame {
 protected:
-    TopTenForm& panel() { return windows->topTenForm(); }
+    TopTenForm& panel() { return qtWindows->topTenForm(); }
     LabelControl& Row(int i) { return *Find<LabelControl>(panel(), ("topName" + std::to_string(i)).c_str()); }
     QWidget& Big() { return *Find(panel(), "cursorBig"); }
     QWidget& Small() { return *Find(panel(), "cursorSmall"); }
@@ -56,12 +56,12 @@ TEST_F(TopTenPanel, NameEntryGivesTheRowItsLookAndTheBigCursor) {
     EXPECT_NEAR(s.y(), r.y() + 16.5, 0.5);
     EXPECT_NEAR(s.height(), 5.5, 0.5);
     EXPECT_EQ(s.bottom(), r.bottom());  // ends with the row, its border included
-    EXPECT_TRUE(windows->visualForm().CursorTimer().Enabled());
+    EXPECT_TRUE(qtWindows->visualForm().CursorTimer().Enabled());
 }
 
 TEST_F(TopTenPanel, CursorBlinksBetweenItsBoxes) {
     EnterAt(0);
-    EXPECT_EQ(windows->visualForm().CursorTimer().Interval(), 1000);
+    EXPECT_EQ(qtWindows->visualForm().CursorTimer().Interval(), 1000);
     for (int tick = 0; tick < 4; ++tick) {
         const bool bigBefore = panel().cursorBig().Visible();
         game->CursorTimer();
@@ -99,7 +99,7 @@ TEST_F(TopTenPanel, TypingMovesTheCursorTwelvePixelsACharacterAndThreeEndTheEntr
     EXPECT_EQ(Row(5).BackStyle(), 0);
     EXPECT_EQ(Row(5).BorderStyle(), 0);
     EXPECT_EQ(Row(5).ForeColor(), panel().EnterYourName().BackColor());
-    EXPECT_FALSE(windows->visualForm().CursorTimer().Enabled());
+    EXPECT_FALSE(qtWindows->visualForm().CursorTimer().Enabled());
     EXPECT_TRUE(panel().isVisible());
 }
 
@@ -167,7 +167,7 @@ TEST_F(TopTenPanel, CaptionsInTheSevenLanguagesAndTheDesignOnes) {
         {"S", "Nombre", "Nivel", "inicial", "Nivel", "Puntuación", "Tu nombre, por favor!", "Volver"},
         {"I", "Nome", "Livello", "di partenza", "Livello", "Punteggio", "Il tuo nome, prego!", "Ritorna"},
     };
-    TopTenForm fresh(nullptr, *platform);
+    TopTenForm fresh(nullptr, *qtPlatform);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.letter);
         Startup::Language = r.letter;
