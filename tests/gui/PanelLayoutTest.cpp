@@ -209,6 +209,7 @@ TEST_F(PanelLayout, ClassicLookIsThePanelsOwn) {
         const QImage image = Picture(*panel);
         EXPECT_GT(CountColor(image, PanelRect(*button), face), 79 * 41 / 2);
         EXPECT_EQ(button->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(button->cursor().hotSpot(), QPoint(2, 4));  // the panels' arrow
     }
     EXPECT_NE(QApplication::style(), PanelForm::ClassicStyle());
 }
