@@ -42,7 +42,7 @@ QImage PaintGeysir0() {
     // The flat, dark brown plain, its texture shrinking towards the horizon.
     canvas.Shade(0, static_cast<int>(horizon), W, H, [&](float x, float y, Rgb) {
         const float depth = y - horizon + 5;
-        const float gx = x / (2 + depth * 0.22f), gz = 420 / depth;
+        const float gx = x / (2 + depth * 0.22f), gz = 1400 / depth;
         const float soil = Fbm(gx, gz, 5, 7);
         const float stones = Fbm(gx * 3.1f, gz * 3.1f, 3, 8);
         Rgb ground = Mix(Rgb{34, 24, 16}, Rgb{96, 62, 36}, Smooth(0.3f, 0.7f, soil));
@@ -66,12 +66,12 @@ QImage PaintGeysir0() {
 
     // The dome of water welling up: white where the thin surface faces the light or
     // foams as it runs down, blue where it is deep, the sky mirrored on its crown.
-    const float rx = 66, ry = 52;
-    const Rgb deep{40, 140, 200}, pale{150, 206, 238}, white{244, 248, 255}, skyGlint{70, 110, 190};
+    const float rx = 62, ry = 56;
+    const Rgb deep{40, 134, 200}, pale{176, 218, 242}, white{244, 248, 255}, skyGlint{50, 90, 180};
     canvas.Shade(static_cast<int>(cx - rx - 16), static_cast<int>(baseY - ry - 4), static_cast<int>(cx + rx + 16),
                  static_cast<int>(baseY + 14), [&](float x, float y, Rgb c) {
         const float nx = (x - cx) / rx, ny = (y - baseY) / ry;
-        const float wobble = 2.2f * (Fbm(x / 10, y / 10, 3, 12) - 0.5f);
+        const float wobble = 2.5f * (Fbm(x / 9, y / 9, 3, 12) - 0.5f);
         const float dome = Cover(SdEllipse(x, y, cx, baseY, rx, ry) + wobble) * Cover(y - baseY - 2);
         // A ring of churned white water spreads around the foot.
         const float churn = Soft(SdEllipse(x, y, cx, baseY + 1, rx + 14, 9) + 9 * (Fbm(x / 9, y / 4, 3, 19) - 0.5f), 4) *
@@ -80,26 +80,26 @@ QImage PaintGeysir0() {
         if (dome <= 0) return c;
         const float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
         const float light = Clamp01(-0.45f * nx - 0.5f * ny + 0.74f * nz);
-        Rgb water = Mix(deep, pale, light);
-        // Water sheets down the dome: streaks along its meridians.
-        const float meridian = std::atan2(nx, std::max(0.05f, -ny)) * 9;
-        const float sheet = Smooth(0.5f, 0.9f, Ridged(meridian, (1 - nz) * 3 + y / 40, 3, 13));
-        water = Mix(water, white, sheet * (0.3f + 0.5f * (1 - nz)));
-        water = Mix(water, white, std::pow(1 - nz, 2.5f) * 0.8f);  // thin and white at the edge
-        water = Mix(water, skyGlint, Smooth(0.55f, 0.8f, -ny) * Smooth(0.3f, 0.0f, std::abs(nx)) * 0.35f);
-        water = Mix(water, white, Smooth(0.8f, 0.98f, light) * 0.9f);  // the sun's glint
+        Rgb water = Mix(deep, pale, light * 0.85f);
+        // Ripples run round the dome as the water wells up and slides off.
+        const float ripple = 0.5f + 0.5f * std::sin((1 - nz) * 22 + 7 * Fbm(nx * 2.5f, ny * 2.5f, 3, 13));
+        water = Mix(water, pale, ripple * 0.3f);
+        water = Mix(water, white, Smooth(0.6f, 0.9f, Fbm(nx * 6, ny * 3, 3, 21)) * 0.5f * (1 - nz));
+        water = Mix(water, white, std::pow(1 - nz, 2.0f) * 0.85f);  // thin and white at the edge
+        water = Mix(water, skyGlint, Smooth(0.45f, 0.85f, -ny) * Smooth(0.45f, 0.0f, std::abs(nx)) * 0.5f);
+        water = Mix(water, white, Smooth(0.05f, -0.05f, SdEllipse(nx, ny, -0.36f, -0.52f, 0.2f, 0.1f)));  // the sun's glint
         water = Mix(water, white, Smooth(baseY - 10, baseY, y) * (0.5f + 0.5f * Fbm(x / 3, y, 2, 14)));
         return Mix(c, water, dome);
     });
 
-    // A breath of steam drifting off to the right.
-    canvas.Shade(90, 180, W, static_cast<int>(baseY - 30), [&](float x, float y, Rgb c) {
-        const float rise = (baseY - 50 - y) / 130;  // 0 at the crown of the dome, 1 well above
-        const float drift = cx + 8 + rise * 80;
-        const float plume = 1 - Smooth(0, 34 + 60 * rise, std::abs(x - drift));
-        const float wisp = Smooth(0.42f, 0.8f, Fbm(x / 28 - y / 60, y / 20, 4, 15));
-        const float strength = plume * wisp * Smooth(-0.12f, 0.12f, rise) * (1 - Smooth(0.5f, 1.1f, rise));
-        return Mix(c, Rgb{226, 232, 242}, strength * 0.5f);
+    // Steam rising off the hot pool and drifting to the right.
+    canvas.Shade(40, 180, W, static_cast<int>(baseY + 10), [&](float x, float y, Rgb c) {
+        const float rise = (baseY - 20 - y) / 150;  // 0 at the pool, 1 well above
+        const float drift = cx + 10 + rise * 90;
+        const float plume = 1 - Smooth(0, 70 + 50 * rise, std::abs(x - drift));
+        const float wisp = Smooth(0.4f, 0.78f, Fbm(x / 26 - y / 50, y / 18, 4, 15));
+        const float strength = plume * wisp * Smooth(-0.05f, 0.15f, rise) * (1 - Smooth(0.45f, 1.0f, rise));
+        return Mix(c, Rgb{228, 234, 242}, strength * 0.7f);
     });
 
     Film(canvas, 16, 10, 8);

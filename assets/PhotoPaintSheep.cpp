@@ -12,7 +12,7 @@ constexpr float kLightX = -0.45f, kLightY = -0.55f, kLightZ = 0.70f;
 
 // Wool from dark crevices to sunlit tips.
 Rgb WoolColour(float v) {
-    static const Rgb ramp[] = {{34, 34, 12}, {100, 98, 52}, {156, 152, 104}, {206, 202, 156}, {238, 234, 206}};
+    static const Rgb ramp[] = {{46, 44, 4}, {100, 98, 52}, {156, 152, 104}, {206, 202, 156}, {238, 234, 206}};
     v = Clamp01(v) * 4;
     const int i = std::min(static_cast<int>(v), 3);
     return Mix(ramp[i], ramp[i + 1], v - static_cast<float>(i));
@@ -36,7 +36,7 @@ float Wool(float x, float y, float scale, uint32_t seed) {
     const float h = Puffs(x, y, scale, seed);
     const float slope = Puffs(x + 1.5f * scale, y + 1.5f * scale, scale, seed) - h;
     const float crimp = Ridged(x / (2.2f * scale), y / (1.9f * scale), 2, seed + 7);
-    return 0.36f + 0.5f * h + 2.2f * slope + 0.12f * (crimp - 0.5f);
+    return 0.42f + 0.5f * h + 2.2f * slope + 0.12f * (crimp - 0.5f);
 }
 
 struct Horn {
@@ -72,9 +72,8 @@ void DrawHorn(Canvas& canvas, const Horn& horn, float shade) {
     const float pad = horn.radius.front() + 2;
     canvas.Shade(static_cast<int>(left - pad), static_cast<int>(top - pad), static_cast<int>(right + pad), static_cast<int>(bottom + pad),
                  [&](float x, float y, Rgb c) {
-        // The nearest stretch of the horn; later stretches lie over earlier ones where the
-        // curl overlaps itself, as the tip comes round in front.
-        float best = 1e9f, side = 0, along = 0, radius = 1;
+        // Later stretches of the horn lie over earlier ones where the curl overlaps
+        // itself, as the tip comes round in front.
         for (size_t i = 0; i + 1 < horn.path.size(); ++i) {
             const Point a = horn.path[i], b = horn.path[i + 1];
             const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
@@ -82,11 +81,10 @@ void DrawHorn(Canvas& canvas, const Horn& horn, float shade) {
             const float px = x - a.x - dx * h, py = y - a.y - dy * h;
             const float r = horn.radius[i] + (horn.radius[i + 1] - horn.radius[i]) * h;
             const float d = std::hypot(px, py) - r;
-            if (d < 0.5f || d < best) {
-                best = d, radius = r;
-                along = horn.length[i] + std::sqrt(len2) * h;
+            if (d < 0.5f) {
                 const float len = std::sqrt(len2);
-                side = (dx * py - dy * px) / len / r;  // -1 .. 1 across the horn
+                const float along = horn.length[i] + len * h;
+                const float side = (dx * py - dy * px) / len / r;  // -1 .. 1 across the horn
                 // Across the horn's round back: a normal turned by the side.
                 const float nx = -dy / len * side, ny = dx / len * side, nz = std::sqrt(std::max(0.0f, 1 - side * side));
                 const float light = Clamp01(nx * kLightX + ny * kLightY + nz * kLightZ);
@@ -97,7 +95,6 @@ void DrawHorn(Canvas& canvas, const Horn& horn, float shade) {
                 c = Mix(c, horny * shade, Cover(d));
             }
         }
-        (void)best, (void)radius;
         return c;
     });
 }
@@ -197,7 +194,7 @@ QImage PaintSheep() {
     canvas.Shade(150, 150, W, H, [&](float x, float y, Rgb c) {
         const float d = SdEllipse(x, y, 262, 330, 100, 150) + 8 * (Fbm(x / 12, y / 12, 3, 63) - 0.5f);
         const float body = Clamp01(0.75f - std::hypot(x - 240, y - 250) / 260);
-        return Mix(c, WoolColour(Wool(x, y, 0.8f, 64) * 0.8f + body * 0.2f) * 0.8f, Cover(d));
+        return Mix(c, WoolColour(Wool(x, y, 0.8f, 64) * 0.75f + body * 0.2f - 0.1f), Cover(d));
     });
     DrawHead(canvas, 250, 112, 0.72f, 0.74f, 70);
 
@@ -207,7 +204,8 @@ QImage PaintSheep() {
                         10 * (Fbm(x / 14, y / 14, 3, 65) - 0.5f);
         const float volume = Clamp01(1 - std::hypot((x - 120) / 170, (y - 260) / 220));
         const float chin = std::exp(-std::hypot((x - 134) / 50, (y - 250) / 22));
-        const float wool = Wool(x, y, 1, 66) * 0.8f + volume * 0.35f - 0.1f - chin * 0.35f;
+        const float rim = Smooth(-30, 0, d) * 0.3f;  // the fleece rounds away from the light at its edge
+        const float wool = Wool(x, y, 1, 66) * 0.8f + volume * 0.35f - 0.08f - chin * 0.4f - rim;
         return Mix(c, WoolColour(wool), Cover(d));
     });
     DrawHead(canvas, 134, 86, 1, 1, 80);

@@ -39,10 +39,14 @@ QImage PaintWaterfall() {
     // Green grassy slopes above, rolling down to the lip of the cliff.
     canvas.Shade(0, 20, W, 140, [&](float x, float y, Rgb c) {
         const float skyline = 34 + 10 * std::sin(x / 60 + 0.5f) + 8 * (Fbm(x / 25, 7, 3, 74) - 0.5f) - 12 * Smooth(80, 0, x);
-        const float grass = Fbm(x / 6, y / 3, 4, 75);
+        const float grass = Fbm(x / 5, y / 2.5f, 4, 75);
         const float depth = Clamp01((y - skyline) / (CliffEdge(x) - skyline));
-        Rgb green = Mix(Rgb{96, 150, 60}, Rgb{40, 96, 30}, depth * 0.6f + 0.4f * grass);
-        green = Mix(green, Rgb{150, 180, 90}, Smooth(0.65f, 0.85f, Fbm(x / 14, y / 6, 3, 76)) * 0.5f * (1 - depth));
+        // Folds of the slope catch the light or lie in shade; tussocks speckle them.
+        const float fold = Fbm(x / 45 + y / 60, y / 14, 3, 94);
+        Rgb green = Mix(Rgb{110, 160, 64}, Rgb{34, 84, 26}, Clamp01(depth * 0.5f + 0.6f * fold - 0.1f));
+        green = Mix(green, Rgb{28, 64, 22}, Smooth(0.6f, 0.8f, grass) * 0.6f);
+        green = Mix(green, Rgb{160, 186, 96}, Smooth(0.68f, 0.85f, Fbm(x / 14, y / 6, 3, 76)) * 0.5f * (1 - depth));
+        green = Mix(green, Rgb{26, 52, 20}, Smooth(CliffEdge(x) - 10, CliffEdge(x), y) * 0.6f);  // the brink
         return Mix(c, green, Cover(skyline - y));
     });
 
@@ -56,7 +60,7 @@ QImage PaintWaterfall() {
         rock = Mix(rock, Rgb{46, 80, 40}, Smooth(0.66f, 0.8f, Fbm(x / 12, y / 9, 3, 80)) * 0.7f);
         // The wet face beside the fall shines grey-blue.
         const float wet = Smooth(40, 0, std::min(std::abs(x - FallLeft(y)), std::abs(x - FallRight(y))));
-        rock = Mix(rock, Rgb{100, 102, 152}, wet * Smooth(0.3f, 0.6f, rough));
+        rock = Mix(rock, Rgb{96, 100, 146}, wet * Smooth(0.35f, 0.65f, rough) * 0.75f);
         // Grass hangs over the lip.
         const float lip = Smooth(edge + 10, edge, y) * Smooth(0.4f, 0.6f, Fbm(x / 4, y / 4, 2, 81));
         rock = Mix(rock, Rgb{46, 100, 34}, lip);
@@ -73,7 +77,7 @@ QImage PaintWaterfall() {
         const float inside = Soft(left - x + ragged, feather) * Soft(x - right + ragged, feather) * Cover(lipCurve - y);
         if (inside <= 0) return c;
         const float across = Clamp01((x - left) / (right - left));
-        Rgb water = FallingWater(x, y, across, 0.3f, 83);
+        Rgb water = FallingWater(x, y, across, 0.25f, 83);
         water = Mix(water, Mix(Rgb{70, 120, 120}, Rgb{150, 196, 196}, Fbm(x / 6, y / 3, 2, 91)), Smooth(edge + 12, edge + 2, y) * 0.75f);  // the glassy lip
         return Mix(c, water, inside);
     });

@@ -6,21 +6,20 @@
 namespace assets {
 namespace {
 
-// Painted at build time (PhotoPaint*.cpp) and carried as resources.
-template <const char* Name>
-QImage Decode() {
-    return QImage(QStringLiteral(":/photos/") + QLatin1String(Name) + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+// Painted at build time (PhotoPaint*.cpp, zk-photobake) and carried as resources:
+// decoding costs about a millisecond a picture, painting a hundred or more.
+QImage Decode(const char* name) {
+    return QImage(QStringLiteral(":/photos/") + QLatin1String(name) + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
-
-constexpr char kGeysir0[] = "geysir0", kGeysir1[] = "geysir1", kEldfell[] = "eldfell", kSheep[] = "sheep",
-               kWaterf[] = "waterf", kBackdrop[] = "backdrop", kLogo[] = "zkLogo";
 
 }  // namespace
 
 std::span<const PictureEntry> PhotoPictures() {
     static const PictureEntry table[] = {
-        {kGeysir0, Decode<kGeysir0>}, {kGeysir1, Decode<kGeysir1>}, {kEldfell, Decode<kEldfell>}, {kSheep, Decode<kSheep>},
-        {kWaterf, Decode<kWaterf>},   {kBackdrop, Decode<kBackdrop>}, {kLogo, Decode<kLogo>},
+        {"geysir0", [] { return Decode("geysir0"); }},   {"geysir1", [] { return Decode("geysir1"); }},
+        {"eldfell", [] { return Decode("eldfell"); }},   {"sheep", [] { return Decode("sheep"); }},
+        {"waterf", [] { return Decode("waterf"); }},     {"backdrop", [] { return Decode("backdrop"); }},
+        {"zkLogo", [] { return Decode("zkLogo"); }},
     };
     return table;
 }
