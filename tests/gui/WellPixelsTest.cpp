@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
 
 #include "tests/gui/WellTest.h"
 
@@ -163,6 +165,30 @@ TEST_F(WellPixelsTest, TheSignsLieAboveEverythingInTheWell) {
     grab = Grab();
     EXPECT_TRUE(SameAt(grab, {128, 172}, assets::Picture("p1")));
     ExpectCell(grab, 6, 3, {"hv", "hv", "hv", "hv"});
+}
+
+TEST_F(WellPixelsTest, ChangesReachTheScreenWithinAFrame) {
+    MakeWell(0);
+    well->SetVisible(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(well.get()));
+    // What has really been painted into the window, not a fresh rendering.
+    const auto onScreen = [&] { return well->screen()->grabWindow(well->winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+    QTest::qWait(30);
+    // After a quiet spell a change is painted before the operation returns.
+    well->PaintChange(5, 3, 3, 1, 1, 3);
+    ExpectCell(onScreen(), 5, 3, {"H", "hv", "emp", "V"});
+    // A burst is painted at the screen's pace: all of it within a frame or two.
+    for (int16_t iX = 1; iX <= 7; ++iX) {
+        well->PaintChange(2, iX, 2, 1, 1, 1);
+        well->PaintLaserCorr(2, iX, 3);
+    }
+    well->ClearBugLasers();  // no pump: left to the event loop
+    well->Remove(5, 3);
+    QTest::qWait(40);
+    const QImage shown = onScreen();
+    EXPECT_EQ(shown, Grab());
+    ExpectCell(shown, 2, 7, {"H0", "H0", "emp", "emp"});
+    ExpectEmpty(shown, 5, 3);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "app/Platform.h"
 #include "app/logic.h"
 #include "assets/Cursors.h"
@@ -38,6 +40,9 @@ WellView::WellView(QWidget* parent, Platform& platform)
     // Every pixel is painted here, the photograph or the plain ground first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    paintTimer_.setSingleShot(true);
+    paintTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&paintTimer_, &QTimer::timeout, this, [this] { PaintDirty(); });
 
     // The templates: a Quadrant without a picture, a laser piece with the red one.
     box1_[1] = WellImage{QRect(0, 0, kQuadrant, kQuadrant), {}, nullptr, false, true, {}};
@@ -65,16 +70,53 @@ void WellView::Assign(WellImage& image, std::string_view picture) {
     image.pixmap = &assets::Pixmap(picture);
     // An image takes the size of its picture.
     if (!image.pixmap->isNull()) image.rect.setSize(image.pixmap->deviceIndependentSize().toSize());
-    if (image.visible) update(image.rect);
+    if (image.visible) Dirty(image.rect);
 }
 
 void WellView::Show(WellImage& image, bool visible) {
     if (image.visible == visible) return;
     image.visible = visible;
-    update(image.rect);
+    Dirty(image.rect);
 }
 
-void WellView::SignControl::SetVisible(bool visible) { well_.Show(image_, visible); }
+void WellView::Dirty(const QRect& area) { dirty_ = dirty_.united(area); }
+
+void WellView::Pump() {
+    PaintSoon();
+    platform_.PumpEvents();
+}
+
+void WellView::Later() {
+    if (!dirty_.isEmpty() && !paintTimer_.isActive()) paintTimer_.start(FrameLeft());
+}
+
+int WellView::FrameLeft() const {
+    if (!sincePaint_.isValid()) return 0;
+    return static_cast<int>(std::max<qint64>(0, kFrameMs - sincePaint_.elapsed()));
+}
+
+void WellView::PaintSoon() {
+    if (dirty_.isEmpty()) return;
+    if (FrameLeft() == 0) {
+        PaintDirty();
+    } else if (!paintTimer_.isActive()) {
+        paintTimer_.start(FrameLeft());
+    }
+}
+
+void WellView::PaintDirty() {
+    paintTimer_.stop();
+    if (dirty_.isEmpty()) return;
+    const QRect area = dirty_;
+    dirty_ = QRect();
+    repaint(area);
+    sincePaint_.start();
+}
+
+void WellView::SignControl::SetVisible(bool visible) {
+    well_.Show(image_, visible);
+    well_.Later();
+}
 
 const std::string& WellView::CellStyleTag(int16_t iY, int16_t iX) const {
     return box1_.at(CellBase(iY, iX) + 1).Tag;
@@ -123,6 +165,7 @@ void WellView::SetMousePointer(int16_t pointer) {
 void WellView::SetPicture(Photo photo) {
     photoName_ = PhotoName(photo);
     photo_ = &assets::Pixmap(photoName_);
+    dirty_ = QRect();
     update();
 }
 
@@ -139,7 +182,7 @@ void WellView::PaintChange(int16_t iY, int16_t iX, int16_t iUp, int16_t iDown, i
         Assign(box1_[base + 4], QuadrantPicture(branch, iDown, iRight));
         for (int q = 1; q <= 4; ++q) Show(box1_[base + q], true);
     }
-    platform_.PumpEvents();
+    Pump();
 }
 
 void WellView::SaveTemp(int16_t iY, int16_t iX) {
@@ -158,7 +201,7 @@ void WellView::SaveTemp(int16_t iY, int16_t iX) {
         box1_[base + 1].Tag = std::to_string(logic_ ? logic_->BlockType() : 0);
         for (int q = 1; q <= 4; ++q) Show(box1_[base + q], true);
     }
-    platform_.PumpEvents();
+    Pump();
 }
 
 void WellView::HideCell(int16_t iY, int16_t iX) {
@@ -168,13 +211,14 @@ void WellView::HideCell(int16_t iY, int16_t iX) {
 
 void WellView::Remove(int16_t iY, int16_t iX) {
     if (OnBoard(iY, iX)) HideCell(iY, iX);
-    platform_.PumpEvents();
+    Pump();
 }
 
 void WellView::ClearBoxes() {
     for (int16_t iY = 1; iY <= kRows; ++iY) {
         for (int16_t iX = 1; iX <= kColumns; ++iX) HideCell(iY, iX);
     }
+    Later();
 }
 
 // ---- The falling block ------------------------------------------------------------
@@ -187,38 +231,39 @@ void WellView::PaintTemp(int16_t iY, int16_t iX, int16_t iUp, int16_t iDown, int
     }
     MoveTemp(iY, iX);
     Show(boxtemp1_, true);
-    platform_.PumpEvents();
+    Pump();
 }
 
 void WellView::MoveTemp(int16_t iY, int16_t iX) {
     const QPoint corner(CellLeft(iX), CellTop(iY));
     if (boxtemp1_.rect.topLeft() != corner) {
-        if (boxtemp1_.visible) update(boxtemp1_.rect);
+        if (boxtemp1_.visible) Dirty(boxtemp1_.rect);
         boxtemp1_.rect.moveTopLeft(corner);
-        if (boxtemp1_.visible) update(boxtemp1_.rect);
+        if (boxtemp1_.visible) Dirty(boxtemp1_.rect);
     }
-    platform_.PumpEvents();
+    Pump();
 }
 
 void WellView::RemoveTemp() {
     Show(boxtemp1_, false);
-    platform_.PumpEvents();
+    Pump();
 }
 
 // ---- Laser pieces -----------------------------------------------------------------
 
 void WellView::PaintLaserCorr(int16_t iY, int16_t iX, int16_t iNr) {
     if (OnBoard(iY, iX) && iNr >= 1 && iNr <= 4) Show(laser_[CellBase(iY, iX) + iNr], true);
-    platform_.PumpEvents();
+    Pump();
 }
 
 void WellView::ClearLaserCorr(int16_t iY, int16_t iX, int16_t iNr) {
     if (OnBoard(iY, iX) && iNr >= 1 && iNr <= 4) Show(laser_[CellBase(iY, iX) + iNr], false);
-    platform_.PumpEvents();
+    Pump();
 }
 
 void WellView::ClearBugLasers() {
     for (int i = CellBase(1, 1) + 1; i <= kLastIndex; ++i) Show(laser_[i], false);
+    Later();
 }
 
 void WellView::ReInitSmallLasers() {
@@ -229,6 +274,7 @@ void WellView::ReInitSmallLasers() {
             for (int16_t n = 1; n <= 4; ++n) Assign(laser_[base + n], LaserPicture(branch, n));
         }
     }
+    Later();
 }
 
 // ---- Painting ---------------------------------------------------------------------
@@ -248,11 +294,22 @@ void WellView::paintEvent(QPaintEvent* event) {
     const auto draw = [&](const WellImage& image) {
         if (image.visible && image.pixmap && image.rect.intersects(bounds)) p.drawPixmap(image.rect.topLeft(), *image.pixmap);
     };
-    // Quadrants and laser pieces never overlap; the falling block comes above them and
-    // the signs above everything.
-    for (int i = CellBase(1, 1) + 1; i <= kLastIndex; ++i) {
-        draw(box1_[i]);
-        draw(laser_[i]);
+    // Only the cells whose 42-pixel squares (the cell with the gaps below and to its
+    // right, where its laser pieces lie) meet the area. Quadrants and laser pieces never
+    // overlap; the falling block comes above them and the signs above everything.
+    const auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    const int firstCol = std::max(1, floorDiv(bounds.left() - 2, kPitch) + 1);
+    const int lastCol = std::min(kColumns, floorDiv(bounds.right() - 2, kPitch) + 1);
+    const int firstRow = std::max(1, kRows - floorDiv(bounds.bottom() - 4, kPitch));
+    const int lastRow = std::min(kRows, kRows - floorDiv(bounds.top() - 4, kPitch));
+    for (int iY = firstRow; iY <= lastRow; ++iY) {
+        for (int iX = firstCol; iX <= lastCol; ++iX) {
+            const int base = CellBase(static_cast<int16_t>(iY), static_cast<int16_t>(iX));
+            for (int n = 1; n <= 4; ++n) {
+                draw(box1_[base + n]);
+                draw(laser_[base + n]);
+            }
+        }
     }
     draw(boxtemp1_);
     draw(gameOver_);
