@@ -66,6 +66,7 @@ bool WellView::BranchOption() const { return logic_ && IsBranchStyle(logic_->Blo
 
 void WellView::Assign(WellImage& image, std::string_view picture) {
     if (image.picture == picture && image.pixmap) return;
+    if (image.visible) Dirty(image.rect);
     image.picture = picture;
     image.pixmap = &assets::Pixmap(picture);
     // An image takes the size of its picture.
@@ -190,7 +191,7 @@ void WellView::SaveTemp(int16_t iY, int16_t iX) {
         const int16_t base = CellBase(iY, iX);
         const bool branch = BranchOption();
         const int16_t kind = static_cast<int16_t>(TagValue(boxtemp1_.Tag));
-        if (KindPicture(branch, kind).size() > 0) {
+        if (kind >= 1 && kind <= 11) {
             // Exactly the quadrants a repaint of the kind's sections would choose.
             const auto [up, down, left, right] = KindSections(kind);
             Assign(box1_[base + 1], QuadrantPicture(branch, up, left));
