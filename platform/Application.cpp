@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 namespace {
-// Per thread: Qt hands the events of its own worker threads (the sound loader's, for
-// one) to notify() too, and those must neither count as the game's handlers nor run
-// what the game deferred.
+// Per thread: Qt hands the events of its own worker threads (its D-Bus connection's,
+// for one) to notify() too, and those must neither count as the game's handlers nor
+// run what the game deferred.
 thread_local int depth = 0;  // handlers running, outermost first
 thread_local std::vector<std::function<void()>> deferred;
 }  // namespace

@@ -1,14 +1,22 @@
 #include "platform/Sound.h"
 
 #include <QAudioDevice>
+#include <QAudioSink>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+
+#include "platform/WaveData.h"
 
 namespace {
 
-constexpr int kVoicesPerSound = 3;
+constexpr int kRate = 44100;               // our own sounds' rate
+constexpr qint64 kLargestFile = 8 << 20;   // a sound effect, not an album
+// The output is kept this far ahead: what a sound waits at most before it is heard,
+// and how long the game may keep the thread busy before the output runs dry.
+constexpr int kAheadMilliseconds = 50;
+constexpr int kFeedMilliseconds = 10;
+constexpr int kCloseAfterMilliseconds = 20000;
 
 // Qt's PulseAudio backend says "PulseAudioService: pa_context_connect() failed" on
 // stderr when no sound server runs. Having no sound is normal for this game, so that
@@ -37,54 +45,97 @@ SoundPlayer::SoundPlayer() {
         ReadOutputs();
     }
     connect(devices_, &QMediaDevices::audioOutputsChanged, this, [this] {
-        // Voices made for the old default output would keep playing into it.
-        DropVoices();
+        // A stream opened on the old default output would keep playing into it.
+        CloseOutput();
+        sounds_.clear();  // the new output may want another rate
+        outputFailed_ = false;
         ReadOutputs();
+    });
+    feed_.setTimerType(Qt::PreciseTimer);
+    feed_.setInterval(kFeedMilliseconds);
+    connect(&feed_, &QTimer::timeout, this, [this] { Feed(); });
+    closeWhenSilent_.setSingleShot(true);
+    closeWhenSilent_.setInterval(kCloseAfterMilliseconds);
+    connect(&closeWhenSilent_, &QTimer::timeout, this, [this] {
+        // An open stream keeps the sound server busy.
+        if (mixer_ && mixer_->Silent()) {
+            CloseOutput();
+        } else {
+            closeWhenSilent_.start();
+        }
     });
 }
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() { CloseOutput(); }
 
 void SoundPlayer::ReadOutputs() { hasOutput_ = !QMediaDevices::audioOutputs().isEmpty(); }
 
-void SoundPlayer::DropVoices() {
-    for (const QVector<QSoundEffect*>& voices : voices_)
-        for (QSoundEffect* effect : voices) effect->deleteLater();
-    voices_.clear();
-}
-
 void SoundPlayer::Play(const std::string& path) {
-    // Without an output Qt would print a warning for every sound and report it as
-    // playing for ever; there is nothing to hear, so nothing is made.
-    if (!hasOutput_) return;
+    // Without an output Qt would warn at every sound; there is nothing to hear anyway.
+    if (!hasOutput_ || outputFailed_) return;
     const QString file = QString::fromStdString(path);
-    auto found = voices_.find(file);
-    if (found == voices_.end()) {
-        const QFileInfo info(file);
-        if (!info.isFile() || !info.isReadable()) return;  // looked for again next time
-        found = voices_.insert(file, {NewVoice(info.absoluteFilePath())});
-    }
-    QVector<QSoundEffect*>& voices = *found;  // least recently started first
-    QSoundEffect* effect = nullptr;
-    for (QSoundEffect* voice : voices) {
-        if (!voice->isPlaying()) {
-            effect = voice;
-            break;
-        }
-    }
-    if (!effect && voices.size() < kVoicesPerSound) {
-        effect = NewVoice(voices.front()->source().toLocalFile());
-        voices.push_back(effect);
-    }
-    if (!effect) effect = voices.front();
-    voices.removeOne(effect);
-    voices.push_back(effect);
-    effect->stop();  // a busy voice starts over
-    effect->play();
+    if (!sounds_.contains(file) && !QFileInfo(file).isFile()) return;  // no stream for nothing
+    if (!sink_ && !OpenOutput()) return;
+    const SoundMixer::Sound sound = Load(file);
+    if (!sound) return;
+    mixer_->Add(sound);
+    closeWhenSilent_.start();
 }
 
-QSoundEffect* SoundPlayer::NewVoice(const QString& file) {
-    auto* effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(file));
-    return effect;
+bool SoundPlayer::OpenOutput() {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return false;
+    QAudioFormat wanted;
+    wanted.setSampleRate(kRate);
+    wanted.setChannelCount(1);
+    wanted.setSampleFormat(QAudioFormat::Int16);
+    QAudioFormat format = device.isFormatSupported(wanted) ? wanted : device.preferredFormat();
+    if (!SoundMixer::CanWrite(format)) {
+        outputFailed_ = true;
+        return false;
+    }
+    if (format.sampleRate() != format_.sampleRate()) sounds_.clear();
+    format_ = format;
+    mixer_ = std::make_unique<SoundMixer>(format_);
+    sink_ = std::make_unique<QAudioSink>(device, format_);
+    sink_->setBufferSize(format_.bytesForDuration(kAheadMilliseconds * 1000));
+    stream_ = sink_->start();
+    if (!stream_ || sink_->error() != QAudio::NoError) {
+        CloseOutput();
+        outputFailed_ = true;
+        return false;
+    }
+    Feed();
+    feed_.start();
+    return true;
+}
+
+void SoundPlayer::CloseOutput() {
+    feed_.stop();
+    closeWhenSilent_.stop();
+    if (sink_) sink_->stop();  // only silence is left in it by now
+    stream_ = nullptr;
+    sink_.reset();
+    mixer_.reset();
+}
+
+void SoundPlayer::Feed() {
+    const qint64 free = sink_->bytesFree();
+    if (free <= 0) return;
+    chunk_.resize(free);
+    const qint64 filled = mixer_->Fill(chunk_.data(), free);
+    if (filled > 0) stream_->write(chunk_.constData(), filled);
+}
+
+SoundMixer::Sound SoundPlayer::Load(const QString& file) {
+    if (const auto found = sounds_.constFind(file); found != sounds_.constEnd()) return *found;
+    QFile in(file);
+    // A file that cannot be opened is tried again next time; one that cannot be read as
+    // a sound is remembered as silent.
+    if (in.size() > kLargestFile || !in.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray bytes = in.readAll();
+    auto samples = std::make_shared<const std::vector<float>>(
+        DecodeWave(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), format_.sampleRate()));
+    sounds_.insert(file, samples);
+    return samples;
 }

@@ -1,22 +1,33 @@
 #pragma once
 
+#include <QAudioFormat>
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <QVector>
+#include <QTimer>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/SoundMixer.h"
+
+class QAudioSink;
 class QMediaDevices;
-class QSoundEffect;
 
 // Plays WAVE files without waiting for them. Nothing plays, and nothing is said, when a
 // file is missing or unreadable or the machine has no audio output (the usual case on a
 // build server).
 //
-// Sounds mix: a sound never cuts another one short. The same file played again while
-// it still sounds plays alongside on another voice; with all three of a file's voices
-// busy, the one started longest ago starts over.
+// Sounds mix: a sound never cuts another one short, and the same file played again
+// while it still sounds plays alongside. One output stream carries the mix, fed a few
+// tens of milliseconds ahead; it opens at the first sound and closes after a long
+// silence.
+//
+// Not QSoundEffect: on Qt 6.4 with PulseAudio it stops its stream as soon as it has
+// handed over the last sample, which cuts sounds as short as ours off before they are
+// heard. Nor an output pulling from us: Qt 6.4 then takes 186 ms at a time, so a sound
+// would lag that far behind its event.
 class SoundPlayer : public QObject {
 public:
     SoundPlayer();
@@ -30,10 +41,20 @@ public:
 
 private:
     void ReadOutputs();
-    QSoundEffect* NewVoice(const QString& file);
-    void DropVoices();
+    bool OpenOutput();
+    void CloseOutput();
+    void Feed();
+    SoundMixer::Sound Load(const QString& file);
 
     QMediaDevices* devices_ = nullptr;
     bool hasOutput_ = false;
-    QHash<QString, QVector<QSoundEffect*>> voices_;  // per file, up to three
+    bool outputFailed_ = false;  // until the outputs change
+    QAudioFormat format_;
+    QHash<QString, SoundMixer::Sound> sounds_;  // decoded at the output's rate
+    std::unique_ptr<SoundMixer> mixer_;
+    std::unique_ptr<QAudioSink> sink_;
+    QIODevice* stream_ = nullptr;  // the sink's, while it is open
+    QByteArray chunk_;
+    QTimer feed_;
+    QTimer closeWhenSilent_;
 };

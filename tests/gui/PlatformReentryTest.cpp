@@ -160,7 +160,7 @@ TEST_F(PlatformReentry, OtherTimersRunOnceAfterTheHandler) {
 }
 
 TEST_F(PlatformReentry, HandlersOfQtsWorkerThreadsDoNotHoldTheGameBack) {
-    // Qt runs some work (the loading of sounds, for one) in threads of its own, and their
+    // Qt runs some work (its D-Bus connection, for one) in threads of its own, and their
     // events pass through the same application object.
     QThread worker;
     worker.start();
