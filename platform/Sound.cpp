@@ -1,19 +1,19 @@
 #include "platform/Sound.h"
 
-#include <QAudioDevice>
 #include <QAudioSink>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include "platform/WaveData.h"
 
 namespace {
 
-constexpr int kRate = 44100;               // our own sounds' rate
-constexpr qint64 kLargestFile = 8 << 20;   // a sound effect, not an album
+constexpr int kRate = 44100;              // our own sounds' rate
+constexpr qint64 kLargestFile = 8 << 20;  // a sound effect, not an album
 // The output is kept this far ahead: what a sound waits at most before it is heard,
-// and how long the game may keep the thread busy before the output runs dry.
+// and how long its thread may be kept from running before the output runs dry.
 constexpr int kAheadMilliseconds = 50;
 constexpr int kFeedMilliseconds = 10;
 constexpr int kCloseAfterMilliseconds = 20000;
@@ -38,101 +38,143 @@ public:
 
 }  // namespace
 
+// The output stream, on the sound thread: opened when a sound comes, fed from the mixer
+// every few milliseconds, closed after a long silence.
+class SoundOutput : public QObject {
+public:
+    SoundOutput() {
+        feed_.setTimerType(Qt::PreciseTimer);
+        feed_.setInterval(kFeedMilliseconds);
+        connect(&feed_, &QTimer::timeout, this, [this] { Feed(); });
+        closeWhenSilent_.setSingleShot(true);
+        closeWhenSilent_.setInterval(kCloseAfterMilliseconds);
+        connect(&closeWhenSilent_, &QTimer::timeout, this, [this] {
+            // An open stream keeps the sound server busy.
+            if (mixer_ && mixer_->Silent()) {
+                Close();
+            } else {
+                closeWhenSilent_.start();
+            }
+        });
+    }
+    ~SoundOutput() override { Close(); }
+
+    // A new output, or a new mixer for it: the old stream goes, and a failed one may be
+    // tried again.
+    void Use(const QAudioDevice& device, const QAudioFormat& format, std::shared_ptr<SoundMixer> mixer) {
+        Close();
+        device_ = device;
+        format_ = format;
+        mixer_ = std::move(mixer);
+        failed_ = false;
+    }
+
+    // A sound was added to the mixer.
+    void Wake() {
+        if (!sink_ && !Open()) return;
+        closeWhenSilent_.start();
+    }
+
+    void Close() {
+        feed_.stop();
+        closeWhenSilent_.stop();
+        if (sink_) sink_->stop();  // only silence is left in it by now
+        stream_ = nullptr;
+        sink_.reset();
+    }
+
+private:
+    bool Open() {
+        if (failed_ || !mixer_ || device_.isNull()) return false;
+        sink_ = std::make_unique<QAudioSink>(device_, format_);
+        sink_->setBufferSize(format_.bytesForDuration(kAheadMilliseconds * 1000));
+        stream_ = sink_->start();
+        if (!stream_ || sink_->error() != QAudio::NoError) {
+            Close();
+            failed_ = true;  // until the outputs change
+            return false;
+        }
+        Feed();
+        feed_.start();
+        return true;
+    }
+
+    void Feed() {
+        const qint64 free = sink_->bytesFree();
+        if (free <= 0) return;
+        chunk_.resize(free);
+        const qint64 filled = mixer_->Fill(chunk_.data(), free);
+        if (filled > 0) stream_->write(chunk_.constData(), filled);
+    }
+
+    QAudioDevice device_;
+    QAudioFormat format_;
+    std::shared_ptr<SoundMixer> mixer_;
+    bool failed_ = false;
+    std::unique_ptr<QAudioSink> sink_;
+    QIODevice* stream_ = nullptr;  // the sink's, while it is open
+    QByteArray chunk_;
+    // Children, so that they move to the sound thread with the output.
+    QTimer feed_{this};
+    QTimer closeWhenSilent_{this};
+};
+
 SoundPlayer::SoundPlayer() {
     {
         NoServerMessage quiet;
         devices_ = new QMediaDevices(this);
-        ReadOutputs();
+        hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
     }
+    thread_.setObjectName(QStringLiteral("sound"));
+    output_ = new SoundOutput;
+    output_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, output_, &QObject::deleteLater);
+    thread_.start();
+    UseDefaultOutput();
     connect(devices_, &QMediaDevices::audioOutputsChanged, this, [this] {
-        // A stream opened on the old default output would keep playing into it.
-        CloseOutput();
-        sounds_.clear();  // the new output may want another rate
-        outputFailed_ = false;
-        ReadOutputs();
-    });
-    feed_.setTimerType(Qt::PreciseTimer);
-    feed_.setInterval(kFeedMilliseconds);
-    connect(&feed_, &QTimer::timeout, this, [this] { Feed(); });
-    closeWhenSilent_.setSingleShot(true);
-    closeWhenSilent_.setInterval(kCloseAfterMilliseconds);
-    connect(&closeWhenSilent_, &QTimer::timeout, this, [this] {
-        // An open stream keeps the sound server busy.
-        if (mixer_ && mixer_->Silent()) {
-            CloseOutput();
-        } else {
-            closeWhenSilent_.start();
-        }
+        hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
+        UseDefaultOutput();
     });
 }
 
-SoundPlayer::~SoundPlayer() { CloseOutput(); }
-
-void SoundPlayer::ReadOutputs() { hasOutput_ = !QMediaDevices::audioOutputs().isEmpty(); }
-
-void SoundPlayer::Play(const std::string& path) {
-    // Without an output Qt would warn at every sound; there is nothing to hear anyway.
-    if (!hasOutput_ || outputFailed_) return;
-    const QString file = QString::fromStdString(path);
-    if (!sounds_.contains(file) && !QFileInfo(file).isFile()) return;  // no stream for nothing
-    if (!sink_ && !OpenOutput()) return;
-    const SoundMixer::Sound sound = Load(file);
-    if (!sound) return;
-    mixer_->Add(sound);
-    closeWhenSilent_.start();
+SoundPlayer::~SoundPlayer() {
+    thread_.quit();
+    thread_.wait();
 }
 
-bool SoundPlayer::OpenOutput() {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return false;
+// Chooses the format for the default output and hands both to the output thread; a
+// stream on the old output stops there.
+void SoundPlayer::UseDefaultOutput() {
+    device_ = hasOutput_ ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
     QAudioFormat wanted;
     wanted.setSampleRate(kRate);
     wanted.setChannelCount(1);
     wanted.setSampleFormat(QAudioFormat::Int16);
-    QAudioFormat format = device.isFormatSupported(wanted) ? wanted : device.preferredFormat();
-    if (!SoundMixer::CanWrite(format)) {
-        outputFailed_ = true;
-        return false;
-    }
+    const QAudioFormat format =
+        device_.isNull() || device_.isFormatSupported(wanted) ? wanted : device_.preferredFormat();
     if (format.sampleRate() != format_.sampleRate()) sounds_.clear();
     format_ = format;
-    mixer_ = std::make_unique<SoundMixer>(format_);
-    sink_ = std::make_unique<QAudioSink>(device, format_);
-    sink_->setBufferSize(format_.bytesForDuration(kAheadMilliseconds * 1000));
-    stream_ = sink_->start();
-    if (!stream_ || sink_->error() != QAudio::NoError) {
-        CloseOutput();
-        outputFailed_ = true;
-        return false;
-    }
-    Feed();
-    feed_.start();
-    return true;
+    mixer_ = SoundMixer::CanWrite(format_) ? std::make_shared<SoundMixer>(format_) : nullptr;
+    QMetaObject::invokeMethod(output_, [output = output_, device = device_, format = format_, mixer = mixer_] {
+        output->Use(device, format, mixer);
+    });
 }
 
-void SoundPlayer::CloseOutput() {
-    feed_.stop();
-    closeWhenSilent_.stop();
-    if (sink_) sink_->stop();  // only silence is left in it by now
-    stream_ = nullptr;
-    sink_.reset();
-    mixer_.reset();
-}
-
-void SoundPlayer::Feed() {
-    const qint64 free = sink_->bytesFree();
-    if (free <= 0) return;
-    chunk_.resize(free);
-    const qint64 filled = mixer_->Fill(chunk_.data(), free);
-    if (filled > 0) stream_->write(chunk_.constData(), filled);
+void SoundPlayer::Play(const std::string& path) {
+    // Without an output Qt would warn at every sound; there is nothing to hear anyway.
+    if (!hasOutput_ || !mixer_) return;
+    const SoundMixer::Sound sound = Load(QString::fromStdString(path));
+    if (!sound || sound->empty()) return;
+    mixer_->Add(sound);
+    QMetaObject::invokeMethod(output_, [output = output_] { output->Wake(); });
 }
 
 SoundMixer::Sound SoundPlayer::Load(const QString& file) {
     if (const auto found = sounds_.constFind(file); found != sounds_.constEnd()) return *found;
     QFile in(file);
-    // A file that cannot be opened is tried again next time; one that cannot be read as
-    // a sound is remembered as silent.
-    if (in.size() > kLargestFile || !in.open(QIODevice::ReadOnly)) return nullptr;
+    // A file that is missing or cannot be opened is looked for again next time; one
+    // that cannot be read as a sound is remembered as silent.
+    if (!QFileInfo(file).isFile() || in.size() > kLargestFile || !in.open(QIODevice::ReadOnly)) return nullptr;
     const QByteArray bytes = in.readAll();
     auto samples = std::make_shared<const std::vector<float>>(
         DecodeWave(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), format_.sampleRate()));

@@ -1,19 +1,19 @@
 #pragma once
 
+#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <QTimer>
+#include <QThread>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/SoundMixer.h"
 
-class QAudioSink;
 class QMediaDevices;
+class SoundOutput;
 
 // Plays WAVE files without waiting for them. Nothing plays, and nothing is said, when a
 // file is missing or unreadable or the machine has no audio output (the usual case on a
@@ -21,8 +21,9 @@ class QMediaDevices;
 //
 // Sounds mix: a sound never cuts another one short, and the same file played again
 // while it still sounds plays alongside. One output stream carries the mix, fed a few
-// tens of milliseconds ahead; it opens at the first sound and closes after a long
-// silence.
+// tens of milliseconds ahead from a thread of its own, so that neither opening it nor
+// a busy moment of the game delays or breaks up a sound; it opens at the first sound and
+// closes after a long silence.
 //
 // Not QSoundEffect: on Qt 6.4 with PulseAudio it stops its stream as soon as it has
 // handed over the last sample, which cuts sounds as short as ours off before they are
@@ -40,21 +41,15 @@ public:
     bool HasOutput() const { return hasOutput_; }
 
 private:
-    void ReadOutputs();
-    bool OpenOutput();
-    void CloseOutput();
-    void Feed();
+    void UseDefaultOutput();
     SoundMixer::Sound Load(const QString& file);
 
     QMediaDevices* devices_ = nullptr;
     bool hasOutput_ = false;
-    bool outputFailed_ = false;  // until the outputs change
+    QAudioDevice device_;
     QAudioFormat format_;
     QHash<QString, SoundMixer::Sound> sounds_;  // decoded at the output's rate
-    std::unique_ptr<SoundMixer> mixer_;
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* stream_ = nullptr;  // the sink's, while it is open
-    QByteArray chunk_;
-    QTimer feed_;
-    QTimer closeWhenSilent_;
+    std::shared_ptr<SoundMixer> mixer_;         // filled here, drained by the output
+    QThread thread_;
+    SoundOutput* output_ = nullptr;  // lives on thread_
 };
