@@ -147,8 +147,17 @@ zk_key() {
   done
 }
 
+# Moves the pointer to (x, y) of the screen. (xdotool's --sync would wait for ever for a
+# pointer that is already there.)
+zk_move_screen() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
+
 # Moves the pointer to (x, y) of the main window.
-zk_move() { xdotool mousemove --sync $((ZK_MAIN_X + $1)) $((ZK_MAIN_Y + $2)); }
+zk_move() { zk_move_screen $((ZK_MAIN_X + $1)) $((ZK_MAIN_Y + $2)); }
 
 # Clicks at (x, y) of the main window; the third argument is the button (1 left, 3 right).
 zk_click() {
@@ -159,7 +168,8 @@ zk_click() {
 
 # Clicks at (x, y) of the screen.
 zk_click_screen() {
-  xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+  zk_move_screen "$1" "$2"
+  xdotool click "${3:-1}"
   sleep 0.1
 }
 
@@ -203,6 +213,50 @@ zk_wait_exit() {
     sleep 0.1
   done
   zk_fail "the program is still running"
+}
+
+# The well's cells in a screenshot of the main window, row 10 first, one line of seven
+# characters a row: "#" where a block is drawn (three sample pixels show the block
+# ground of either style), "." where the well shows through.
+zk_well_cells() {
+  # Only the 30 pixel rows that hold sample points go through the text dump.
+  local args=() r k
+  for r in $(seq 1 10); do
+    for k in 1 20 38; do
+      args+=(\( -clone 0 -crop "297x1+165+$((26 + 382 - 42 * (r - 1) + k))" +repage \))
+    done
+  done
+  /usr/bin/convert "$1" "${args[@]}" -delete 0 -append -depth 8 txt:- | awk '
+    function ground(rgb) { return rgb == "(0,0,51)" || rgb == "(0,16,0)" }
+    BEGIN { split("1 20 38", offsets, " ") }
+    /^#/ { next }
+    {
+      split($1, xy, /[,:]/)
+      x = xy[1]; line = xy[2]
+      r = int(line / 3) + 1; k = offsets[line % 3 + 1]
+      c = int((x - 2 - k) / 42) + 1
+      if (c < 1 || c > 7 || 42 * (c - 1) + 2 + k != x) next
+      rgb = $2; gsub(/ /, "", rgb)
+      if (ground(rgb)) hits[r SUBSEP c]++
+    }
+    END {
+      for (r = 10; r >= 1; r--) {
+        out = ""
+        for (c = 1; c <= 7; c++) out = out (hits[r SUBSEP c] == 3 ? "#" : ".")
+        print out
+      }
+    }'
+}
+
+# "ROW COLUMN" of the topmost block drawn in the well of a screenshot, or nothing.
+zk_top_block() {
+  zk_well_cells "$1" | awk '{ n = index($0, "#"); if (n) { print 11 - NR, n; exit } }'
+}
+
+# A fingerprint of the picture in cell (row, column) of a screenshot of the main window.
+zk_cell_picture() {
+  local x=$((165 + 42 * ($3 - 1) + 2)) y=$((26 + 382 - 42 * ($2 - 1)))
+  /usr/bin/convert "$1" -crop "40x40+$x+$y" +repage -depth 8 rgb:- | md5sum | cut -c1-32
 }
 
 # A text file of the program folder with its line ends shown: CR LF becomes "\r" at the
