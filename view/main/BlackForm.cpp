@@ -7,7 +7,8 @@
 
 BlackForm::BlackForm() : zkLogo_(new QLabel(this)) {
     setObjectName(QStringLiteral("black"));
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    // Below every other window also where a window manager raises what is clicked.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnBottomHint);
     setWindowTitle(QStringLiteral("Zirna Kovel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);

@@ -178,7 +178,6 @@ void VisualForm::Form_Load() {
 
 void VisualForm::Show() {
     show();
-    raise();
     TakeKeys();
 }
 
