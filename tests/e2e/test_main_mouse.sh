@@ -2,7 +2,7 @@
 # The main window by mouse: start-up writes no file; the pointer over a menu item lights
 # its ball; a click on a caption opens its panel; a press on the window's background
 # closes it and writes "OPTIONS.TXT"; a click on Exit takes the way out and writes
-# "HI.SCO".
+# "HI.SCO"; on the exit screen the black backdrop takes no click.
 . "$(dirname "$0")/lib.sh"
 zk_setup "$1"
 zk_start
@@ -38,4 +38,11 @@ zk_wait_window 297 422 >/dev/null || zk_fail "no information panel on the exit s
 zk_wait_file HI.SCO
 [ "$(wc -l <"$ZK_WORK/HI.SCO")" = 11 ] || zk_fail "HI.SCO does not hold ten rows and the check line"
 [ -z "$(xdotool search --onlyvisible --name '^System message$' 2>/dev/null)" ] || zk_fail "Exit asked a question"
+
+# On the exit screen the black backdrop takes no click; only the panel's button acts.
+zk_click_screen 20 20
+zk_click_screen 1000 700 3
+sleep 0.3
+kill -0 "$ZK_PID" 2>/dev/null || zk_fail "a click on the black backdrop ended the program"
+[ -n "$(zk_windows_of_size 297 422)" ] || zk_fail "a click on the black backdrop took the panel away"
 echo "mouse: ball lit, options opened, background press wrote OPTIONS.TXT, Exit wrote HI.SCO"
