@@ -73,6 +73,11 @@ public:
     int16_t StartLevel() const;
     void StartLevel(int16_t value);
 
+    // Gives up a name entry whose list was never shown (the GAME OVER sign was taken away
+    // by a command or a press on the background): the row keeps its empty name, and keys
+    // go to the hot keys again instead of into a name nobody sees.
+    void GiveUpNameEntry();
+
     // Read access to the pause flag (0 running, -1 paused).
     int16_t Paused() const { return paused_; }
 

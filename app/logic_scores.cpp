@@ -170,6 +170,10 @@ void logic::LeaveEditMode() {
     windows_.visual().CursorTimer().SetEnabled(false);
 }
 
+void logic::GiveUpNameEntry() {
+    if (GameState == NameEntry) GameState = Idle;
+}
+
 void logic::NameEntryKey(int16_t KeyAscii) {
     if (KeyAscii < 0 || KeyAscii > 255) return;  // not an 8-bit character: nothing typed
     std::string& name = TopName[EditRow];

@@ -156,3 +156,17 @@ TEST_F(NameEntryTest, EnterOnTheMainWindowEndsTheEntryWithTheNameSoFar) {
     EXPECT_EQ(Row().borderStyle, 0);
     EXPECT_TRUE(topTen.visible);
 }
+
+TEST_F(NameEntryTest, AnEntryGivenUpBeforeItsListShowedLeavesTheRowEmptyAndFreesTheHotKeys) {
+    game->GiveUpNameEntry();
+    EXPECT_EQ(game->GameState, Idle);
+    EXPECT_EQ(game->TopName[2], "");
+    log.Clear();
+    Type("h");  // a hot key again, not a letter of the name
+    EXPECT_EQ(log.Only({"HelpClicked"}), Lines{"HelpClicked"});
+    EXPECT_EQ(game->TopName[2], "");
+
+    game->GameState = Falling;  // only a waiting entry is given up
+    game->GiveUpNameEntry();
+    EXPECT_EQ(game->GameState, Falling);
+}

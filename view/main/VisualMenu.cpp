@@ -27,7 +27,7 @@ void VisualForm::ClearPause() {
 // every typed key as part of the name. (Scores shows it instead; Start begins a new game
 // and Exit writes the list, which end it anyway.)
 void VisualForm::GiveUpNameEntry(bool gameOverWasShown) {
-    if (gameOverWasShown && logic_->GameState == NameEntry) logic_->GameState = Idle;
+    if (gameOverWasShown) logic_->GiveUpNameEntry();
 }
 
 void VisualForm::StartClick() {
