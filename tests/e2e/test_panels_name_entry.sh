@@ -40,19 +40,23 @@ PY=$Y
 [ "$(xdotool getwindowfocus)" = "$list" ] || zk_fail "the list does not have the keyboard"
 
 # Row 7, the first beaten, waits for its name: white with the cursor's green in it, the
-# prompt below the rows. Two looks a second apart show the two cursor boxes in turn.
+# prompt below the rows. Looks over three seconds show the two cursor boxes in turn
+# (several looks, so that a loaded machine cannot make both fall in one phase).
 row="36x22+$((PX + 5))+$((PY + 245))"
 zk_shot "$ZK_WORK/list1.png"
-sleep 1.05
-zk_shot "$ZK_WORK/list2.png"
 [ "$(count_color "$ZK_WORK/list1.png" 255,255,255 "258x23+$((PX + 11))+$((PY + 335))")" -gt 2000 ] ||
   zk_fail "no prompt under the list"
-green1=$(count_color "$ZK_WORK/list1.png" 0,192,0 "$row")
-green2=$(count_color "$ZK_WORK/list2.png" 0,192,0 "$row")
-echo "cursor: $green1 and $green2 green pixels a second apart"
-big=$((green1 > green2 ? green1 : green2))
-small=$((green1 > green2 ? green2 : green1))
-[ "$big" -ge 150 ] && [ "$small" -ge 20 ] && [ "$small" -le 60 ] || zk_fail "the cursor does not blink between its two boxes"
+seen_big=0 seen_small=0 counts=""
+for look in 1 2 3 4 5 6 7 8 9; do
+  [ "$look" = 1 ] || { sleep 0.35; zk_shot "$ZK_WORK/list1.png"; }
+  green=$(count_color "$ZK_WORK/list1.png" 0,192,0 "$row")
+  counts="$counts $green"
+  [ "$green" -ge 150 ] && seen_big=1
+  [ "$green" -ge 20 ] && [ "$green" -le 60 ] && seen_small=1
+  [ "$seen_big$seen_small" = 11 ] && break
+done
+echo "cursor: green pixels in the row over time:$counts"
+[ "$seen_big$seen_small" = 11 ] || zk_fail "the cursor does not blink between its two boxes"
 
 zk_key Z e d
 sleep 0.3
