@@ -37,6 +37,36 @@ uint32_t RgbFromColor(const QColor& c) {
 
 LabelControl::LabelControl(QWidget* parent) : QLabel(parent) { Restyle(); }
 
+void LabelControl::SetCaption(const std::string& caption) {
+    const QString text = FromCp1252(caption);
+    if (!paced_) {
+        setText(text);
+        return;
+    }
+    constexpr qint64 frameMs = 10;
+    pending_ = text;
+    const qint64 left = sinceCaption_.isValid() ? frameMs - sinceCaption_.elapsed() : 0;
+    if (left <= 0) {
+        ShowPending();
+    } else if (!paceTimer_ || !paceTimer_->isActive()) {
+        if (!paceTimer_) {
+            paceTimer_ = new QTimer(this);
+            paceTimer_->setSingleShot(true);
+            paceTimer_->setTimerType(Qt::PreciseTimer);
+            QObject::connect(paceTimer_, &QTimer::timeout, this, [this] { ShowPending(); });
+        }
+        paceTimer_->start(static_cast<int>(left));
+    }
+}
+
+void LabelControl::ShowPending() {
+    if (paceTimer_) paceTimer_->stop();
+    if (!pending_) return;
+    setText(*pending_);
+    pending_.reset();
+    sinceCaption_.start();
+}
+
 void LabelControl::SetForeColor(uint32_t rgb) {
     foreColor_ = rgb;
     Restyle();

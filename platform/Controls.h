@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/Windows.h"
@@ -45,7 +47,7 @@ public:
 
     bool Visible() const override { return !isHidden(); }
     void SetVisible(bool visible) override { setVisible(visible); }
-    void SetCaption(const std::string& text) override { setText(FromCp1252(text)); }
+    void SetCaption(const std::string& text) override;
     uint32_t ForeColor() const override { return foreColor_; }
     void SetForeColor(uint32_t rgb) override;
     uint32_t BackColor() const override { return backColor_; }
@@ -59,8 +61,20 @@ public:
     int16_t BackStyle() const { return backStyle_; }
     int16_t BorderStyle() const { return borderStyle_; }
 
+    // A paced label shows a new caption at most once a frame (10 ms): at once when the
+    // last one is a frame old, else when the frame is over. The score, which a burn can
+    // change hundreds of times in one tick, then costs a few repaints instead of hundreds.
+    void SetPaced(bool paced) { paced_ = paced; }
+    // The caption last set, also while it waits for its frame.
+    QString Caption() const { return pending_ ? *pending_ : text(); }
+
 private:
     void Restyle();
+    void ShowPending();
+    bool paced_ = false;
+    std::optional<QString> pending_;
+    QTimer* paceTimer_ = nullptr;
+    QElapsedTimer sinceCaption_;
     uint32_t foreColor_ = 0x000000;
     uint32_t backColor_ = 0xFFFFFF;
     int16_t backStyle_ = 0;

@@ -103,6 +103,7 @@ void VisualForm::CreateLabels() {
     level_ = AddLabel("level", {500, 195, 107, 41}, "0", NumberPixels, NumberColour);
     txtHiScore_ = AddLabel("txtHiScore", {474, 246, 160, 54}, "HISCORE", HeadingPixels, 0xFF8000);
     hiscore_ = AddLabel("hiscore", {500, 282, 107, 41}, "0", NumberPixels, NumberColour);
+    for (LabelControl* number : {score_, level_, hiscore_}) number->SetPaced(true);
 }
 
 void VisualForm::CreateMenu() {
