@@ -66,7 +66,9 @@ ZK_KEY_PAUSE=0.03 zk_key Down Down
 pushed=$(shot pushed)
 row_pre=$(expect_block "$pre" "before Down" 4)
 row_down=$(expect_block "$pushed" "after Down" 4)
-[ "$row_down" -le $((row_pre - 2)) ] && [ "$row_down" -ge $((row_pre - 3)) ] ||
+# Two rows for the presses, and up to two regular ticks if a loaded machine stalls the
+# shot or the first press for longer than an interval.
+[ "$row_down" -le $((row_pre - 2)) ] && [ "$row_down" -ge $((row_pre - 4)) ] ||
   zk_fail "two Down took the block from row $row_pre to row $row_down"
 [ -n "${ZK_SHOT_DIR:-}" ] && cp "$ZK_WORK/pushed.png" "$ZK_SHOT_DIR/main-during-game.png"
 
