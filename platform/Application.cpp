@@ -54,9 +54,17 @@ HandlerScope::~HandlerScope() {
 void PrepareEnvironment() {
     qputenv("QT_NO_GLIB", "1");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // Root in CI has none; Qt and the sound client want a private one.
-        const QByteArray dir = "/tmp/zirna-kovel-runtime-" + QByteArray::number(static_cast<qulonglong>(getuid()));
+        // Root in CI has none; Qt and the sound client want a private one. A folder of that
+        // name that is not ours alone (made by someone else, or a link) is not used.
+        QByteArray dir = "/tmp/zirna-kovel-runtime-" + QByteArray::number(static_cast<qulonglong>(getuid()));
         mkdir(dir.constData(), 0700);
-        qputenv("XDG_RUNTIME_DIR", dir);
+        struct stat st {};
+        const bool ours = lstat(dir.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+                          (st.st_mode & 0777) == 0700;
+        if (!ours) {
+            char pattern[] = "/tmp/zirna-kovel-runtime-XXXXXX";
+            dir = mkdtemp(pattern) ? QByteArray(pattern) : QByteArray();
+        }
+        if (!dir.isEmpty()) qputenv("XDG_RUNTIME_DIR", dir);
     }
 }
