@@ -115,7 +115,8 @@ private:
     void Highlight(assets::MenuItem item);
 
     void ClearPause();
-    void GiveUpNameEntry(bool gameOverWasShown);
+    // DisableGameOver, and the unseen name entry of the game just ended given up.
+    void DisableGameOverGivingUpEntry();
     void TakeKeys();
 
     void Timer1_Timer();

@@ -117,9 +117,7 @@ void VisualForm::Form_MouseDown(int16_t Button) {
     windows_.Message2().Hide();
     litBall(assets::MenuItem::Scores).hide();
     windows_.Message3().Hide();
-    const bool gameOverWasShown = gameOver().Visible();
-    DisableGameOver();
-    GiveUpNameEntry(gameOverWasShown);
+    DisableGameOverGivingUpEntry();
     logic_->ReturnPressedInOptions();
     if (logic_->Control() == MouseControl && Button == LeftButton) logic_->RotateKeyPressed();
 }

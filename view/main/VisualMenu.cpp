@@ -26,7 +26,9 @@ void VisualForm::ClearPause() {
 // name entry that has not been shown yet: otherwise it would go on unseen, swallowing
 // every typed key as part of the name. (Scores shows it instead; Start begins a new game
 // and Exit writes the list, which end it anyway.)
-void VisualForm::GiveUpNameEntry(bool gameOverWasShown) {
+void VisualForm::DisableGameOverGivingUpEntry() {
+    const bool gameOverWasShown = gameOver().Visible();
+    DisableGameOver();
     if (gameOverWasShown) logic_->GiveUpNameEntry();
 }
 
@@ -46,9 +48,7 @@ void VisualForm::OptionsMouseDown() {
     windows_.topTen().Hide();
     windows_.Message2().Hide();
     windows_.Message3().Hide();
-    const bool gameOverWasShown = gameOver().Visible();
-    DisableGameOver();
-    GiveUpNameEntry(gameOverWasShown);
+    DisableGameOverGivingUpEntry();
     logic_->OptionsPressed();
 }
 
@@ -64,9 +64,7 @@ void VisualForm::InfoClick() {
         platform_.PumpEvents();
     } else {
         info.Hide();
-        const bool gameOverWasShown = gameOver().Visible();
-        DisableGameOver();
-        GiveUpNameEntry(gameOverWasShown);
+        DisableGameOverGivingUpEntry();
     }
 }
 
