@@ -2,7 +2,8 @@
 # temporary folder, its windows, keys, clicks and screenshots. Source it from a test:
 #
 #   . "$(dirname "$0")/lib.sh"
-#   zk_setup "$1"          # Xvfb on a free display, a work folder with the program
+#   zk_setup "$1"          # a work folder with the program, its own Xvfb (and openbox
+#                          # with ZK_WM=openbox)
 #   zk_start               # runs the program there and waits for the main window
 #   zk_key_main s          # ... drive it ...
 #   zk_wait_file HI.SCO
@@ -16,6 +17,7 @@ ZK_SCREEN_W=${ZK_SCREEN_W:-1024}
 ZK_SCREEN_H=${ZK_SCREEN_H:-768}
 ZK_WORK=""
 ZK_XVFB_PID=""
+ZK_WM_PID=""
 ZK_PID=""
 ZK_MAIN_X=0    # the main window's corner on the screen, once zk_start has found it
 ZK_MAIN_Y=0
@@ -25,6 +27,10 @@ zk_cleanup() {
   if [ -n "$ZK_PID" ] && kill -0 "$ZK_PID" 2>/dev/null; then
     kill "$ZK_PID" 2>/dev/null || true
     wait "$ZK_PID" 2>/dev/null || true
+  fi
+  if [ -n "$ZK_WM_PID" ]; then
+    kill "$ZK_WM_PID" 2>/dev/null || true
+    wait "$ZK_WM_PID" 2>/dev/null || true
   fi
   if [ -n "$ZK_XVFB_PID" ]; then
     kill "$ZK_XVFB_PID" 2>/dev/null || true
@@ -49,26 +55,44 @@ zk_fail() {
   exit 1
 }
 
-# Xvfb on the first free display from :140 on, with -noreset so that it keeps its state
-# when a client goes; exports DISPLAY.
+# A private Xvfb, with -noreset so that it keeps its state when a client goes; exports
+# DISPLAY. The server picks a free display itself and reports it (-displayfd), so tests
+# started side by side, from one run or several, never take each other's display.
 zk_start_xvfb() {
-  local n
-  for n in $(seq 140 299); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 "${ZK_SCREEN_W}x${ZK_SCREEN_H}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
-      ZK_XVFB_PID=$!
-      export DISPLAY=":$n"
-      local _
-      for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        kill -0 "$ZK_XVFB_PID" 2>/dev/null || break  # lost the race for the display
-        sleep 0.05
-      done
-      kill "$ZK_XVFB_PID" 2>/dev/null || true
-      ZK_XVFB_PID=""
+  local report="$ZK_WORK/.display" _
+  : >"$report"
+  Xvfb -displayfd 3 -screen 0 "${ZK_SCREEN_W}x${ZK_SCREEN_H}x24" -noreset -nolisten tcp \
+    3>"$report" >/dev/null 2>&1 &
+  ZK_XVFB_PID=$!
+  for _ in $(seq 200); do
+    if grep -q '^[0-9][0-9]*$' "$report" 2>/dev/null; then
+      export DISPLAY=":$(head -1 "$report")"
+      xdpyinfo >/dev/null 2>&1 && return 0
     fi
+    kill -0 "$ZK_XVFB_PID" 2>/dev/null || break
+    sleep 0.05
   done
-  zk_fail "no free X display"
+  zk_fail "Xvfb did not start"
+}
+
+# With ZK_WM=openbox the tests run under a real window manager, as players do: focus,
+# stacking and close requests then go through it.
+zk_start_wm() {
+  case "${ZK_WM:-}" in
+    "") return 0 ;;
+    openbox) ;;
+    *) zk_fail "unknown window manager ZK_WM=$ZK_WM" ;;
+  esac
+  # Its own configuration folder, so that nothing of the machine's user changes it.
+  XDG_CONFIG_HOME="$ZK_WORK/.config" openbox --sm-disable >"$ZK_WORK/wm.log" 2>&1 &
+  ZK_WM_PID=$!
+  local _
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$ZK_WM_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  zk_fail "openbox did not start"
 }
 
 # A temporary program folder holding a copy of the program and its three sounds.
@@ -86,8 +110,9 @@ zk_prepare() {
 
 zk_setup() {
   [ -x "${1:-}" ] || zk_fail "usage: $0 PROGRAM"
-  zk_start_xvfb
   zk_prepare "$1"
+  zk_start_xvfb
+  zk_start_wm
   # A private runtime folder, as the program would have in a desktop session.
   export XDG_RUNTIME_DIR="$ZK_WORK/.runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
