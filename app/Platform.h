@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The desktop services the controller relies on: the screen, the pointer, the program's
@@ -19,8 +20,10 @@ public:
     // The pointer of the whole screen: 0 each window's own, 1 the arrow, 11 the hourglass.
     virtual void SetScreenPointer(int16_t pointer) = 0;
 
-    // The folder the program lives in, without a trailing "/".
-    virtual std::string AppFolder() const = 0;
+    // The folder the program file lives in, as the file system's bytes (a name need not be
+    // valid UTF-8), without a trailing "/" (so the root folder is ""); nothing when it
+    // cannot be found.
+    virtual std::optional<std::string> AppFolder() const = 0;
 
     // Repaints and handles pending window events at once. User input and nested game
     // ticks are held back until the running handler has returned.

@@ -1,12 +1,22 @@
 #include "app/Startup.h"
 
+#include <optional>
+
 #include "app/Platform.h"
 #include "app/logic.h"
+#include "view/panels/files/TextFile.h"
 
 namespace Startup {
 
 void Main(Platform& platform, WindowSet& windows) {
-    AppPath = platform.AppFolder() + "/";
+    // Never another folder in its place: an empty AppPath keeps the files in memory.
+    const std::optional<std::string> folder = platform.AppFolder();
+    if (!folder) {
+        files::ReportProblem(
+            "the program's own folder cannot be found; the options and the high-score list are kept in memory "
+            "only, and no sound plays");
+    }
+    AppPath = folder ? *folder + "/" : std::string();
     TwipsX = platform.TwipsPerPixelX();
     TwipsY = platform.TwipsPerPixelY();
     if (TwipsX != 15 || TwipsY != 15) {
@@ -14,7 +24,7 @@ void Main(Platform& platform, WindowSet& windows) {
         platform.Quit();
         return;
     }
-    SoundPath = platform.AppFolder() + "/";
+    SoundPath = folder ? *folder + "/" : std::string();
     platform.SetScreenPointer(11);
     TheLogic = std::make_unique<logic>(platform, windows);
     platform.PumpEvents();

@@ -10,8 +10,10 @@
 namespace Startup {
 
 inline std::string Language = "E";  // the language letter: E W C G F S I
-inline std::string AppPath;         // the program folder followed by "/"
-inline std::string SoundPath;       // the same text, held apart for the sounds
+// The program folder followed by "/", as the file system's bytes; empty when the folder
+// cannot be found, and then no file is read or written and no sound plays.
+inline std::string AppPath;
+inline std::string SoundPath;  // the same text, held apart for the sounds
 inline int16_t TwipsX = 15;         // twips per pixel across
 inline int16_t TwipsY = 15;         // twips per pixel down
 inline std::unique_ptr<logic> TheLogic;  // keeps the one controller alive

@@ -27,7 +27,8 @@ void logic::ReturnPressedInOptions() {
 
 void logic::ReadOptions() {
     const std::string path = Startup::AppPath + files::kOptionsFileName;
-    const files::OptionsRead read = files::ReadOptionsFile(path);
+    // With no program folder there is no file to read: the defaults, as for a missing one.
+    const files::OptionsRead read = Startup::AppPath.empty() ? files::OptionsRead{} : files::ReadOptionsFile(path);
     if (read.state == files::OptionsState::Bad) {
         files::ReportProblem(path + ": " + read.problem + "; using the default options");
     }
@@ -41,6 +42,7 @@ void logic::ReadOptions() {
 }
 
 void logic::WriteOptions() {
+    if (Startup::AppPath.empty()) return;  // no program folder: said once at start
     const std::string path = Startup::AppPath + files::kOptionsFileName;
     const files::GameOptions options{sound_, startLevel_, control_, blockType_, Startup::Language};
     // An unwritable folder does not stop the game: the values stay in force for this run.

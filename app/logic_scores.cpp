@@ -12,6 +12,7 @@ std::string ScoreFilePath() { return Startup::AppPath + files::kScoreFileName; }
 
 // A failed write must not stop the game: the list then lives on in memory.
 void WriteScoreFile(std::string_view bytes) {
+    if (Startup::AppPath.empty()) return;  // no program folder: said once at start
     if (const auto error = files::WriteFileSafely(ScoreFilePath(), bytes)) {
         files::ReportProblem(*error + "; the high-score list stays in memory only");
     }
@@ -79,7 +80,9 @@ void logic::ResetScores() {
 }
 
 void logic::ReadScores() {
-    const files::ScoresRead read = files::ReadScoreFile(ScoreFilePath());
+    // With no program folder there is no file to read: a fresh list, as for a missing one.
+    const files::ScoresRead read =
+        Startup::AppPath.empty() ? files::ScoresRead{} : files::ReadScoreFile(ScoreFilePath());
     if (read.state != files::ScoresState::Ok) {
         // A missing file or the reset line is a normal start; only a damaged or edited file
         // is worth a line.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/Platform.h"
@@ -189,7 +190,7 @@ public:
     int16_t TwipsPerPixelX() const override { return 15; }
     int16_t TwipsPerPixelY() const override { return 15; }
     void SetScreenPointer(int16_t) override {}
-    std::string AppFolder() const override { return folder; }
+    std::optional<std::string> AppFolder() const override { return folder; }
     void PumpEvents() override {}
     void MessageOk(const std::string&, const std::string&) override {}
     int16_t MessageYesNo(const std::string&, const std::string&) override { return 7; }

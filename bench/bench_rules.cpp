@@ -19,7 +19,7 @@ nullview::NullWindows windows;
 
 logic& Game() {
     static std::unique_ptr<logic> game = [] {
-        Startup::AppPath = platform.AppFolder() + "/";  // an empty folder: the defaults
+        Startup::AppPath = platform.folder + "/";  // an empty folder: the defaults
         Startup::SoundPath = Startup::AppPath;
         auto g = std::make_unique<logic>(platform, windows);
         g->StartNewGame();

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -32,8 +35,24 @@ void QtPlatform::SetScreenPointer(int16_t pointer) {
     if (pointer != 1 && pointer != 11) pointer_ = 0;
 }
 
-std::string QtPlatform::AppFolder() const {
-    return QCoreApplication::applicationDirPath().toStdString();
+// The program file as the file system names it. Qt's own path is a QString, and a
+// folder name that is not valid UTF-8 does not survive that (Qt then gives nothing), so
+// the kernel's link is asked first; Qt's path, turned back into bytes, only without it.
+std::optional<std::string> QtPlatform::AppFolder() const {
+    std::string program;
+    for (std::size_t size = 256; size <= 65536; size *= 2) {
+        std::string buffer(size, '\0');
+        const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0) break;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            program = buffer.substr(0, static_cast<std::size_t>(n));
+            break;
+        }
+    }
+    if (program.empty()) program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    const std::size_t slash = program.rfind('/');
+    if (program.empty() || program.front() != '/' || slash == std::string::npos) return std::nullopt;
+    return program.substr(0, slash);
 }
 
 void QtPlatform::PumpEvents() {
@@ -52,7 +71,11 @@ int16_t QtPlatform::MessageYesNo(const std::string& message, const std::string& 
     return box.clickedButton() == box.button(QMessageBox::Yes) ? 6 : 7;
 }
 
-void QtPlatform::PlaySound(const std::string& path) { sound_.Play(path); }
+// A sound is looked for by its full path alone: a bare name (no program folder) would be
+// looked for in whatever the working folder is.
+void QtPlatform::PlaySound(const std::string& path) {
+    if (!path.empty() && path.front() == '/') sound_.Play(path);
+}
 
 void QtPlatform::Randomize() {
     engine_.seed(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));

@@ -15,7 +15,7 @@ public:
     int16_t TwipsPerPixelX() const override;
     int16_t TwipsPerPixelY() const override;
     void SetScreenPointer(int16_t pointer) override;
-    std::string AppFolder() const override;
+    std::optional<std::string> AppFolder() const override;
     void PumpEvents() override;
     void MessageOk(const std::string& text, const std::string& title) override;
     int16_t MessageYesNo(const std::string& text, const std::string& title) override;

@@ -2,9 +2,12 @@
 
 #include <QAudioSink>
 #include <QFile>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/WaveData.h"
 
@@ -160,22 +163,41 @@ void SoundPlayer::UseDefaultOutput() {
     });
 }
 
+std::optional<QByteArray> ReadSoundFile(const std::string& path) {
+    // Opened by the path's own bytes: as a QString a folder name that is not valid UTF-8
+    // would name another file. Not blocking, so that a FIFO of that name cannot hold
+    // the game up; only a plain file is read.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    QFile in;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestFile ||
+        !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes = in.read(kLargestFile);
+    if (in.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
 void SoundPlayer::Play(const std::string& path) {
     // Without an output Qt would warn at every sound; there is nothing to hear anyway.
     if (!hasOutput_ || !mixer_) return;
-    const SoundMixer::Sound sound = Load(QString::fromStdString(path));
+    const SoundMixer::Sound sound = Load(path);
     if (!sound || sound->empty()) return;
     mixer_->Add(sound);
     QMetaObject::invokeMethod(output_, [output = output_] { output->Wake(); });
 }
 
-SoundMixer::Sound SoundPlayer::Load(const QString& file) {
+SoundMixer::Sound SoundPlayer::Load(const std::string& path) {
+    const QByteArray file = QByteArray::fromStdString(path);
     if (const auto found = sounds_.constFind(file); found != sounds_.constEnd()) return *found;
-    QFile in(file);
     // A file that is missing or cannot be opened is looked for again next time; one
     // that cannot be read as a sound is remembered as silent.
-    if (!QFileInfo(file).isFile() || in.size() > kLargestFile || !in.open(QIODevice::ReadOnly)) return nullptr;
-    const QByteArray bytes = in.readAll();
+    const std::optional<QByteArray> read = ReadSoundFile(path);
+    if (!read) return nullptr;
+    const QByteArray& bytes = *read;
     auto samples = std::make_shared<const std::vector<float>>(
         DecodeWave(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), format_.sampleRate()));
     sounds_.insert(file, samples);

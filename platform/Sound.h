@@ -2,18 +2,24 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QThread>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/SoundMixer.h"
 
 class QMediaDevices;
 class SoundOutput;
+
+// The bytes of a sound file named by the file system's bytes; nothing when it is missing,
+// not a plain file, larger than a sound effect or unreadable.
+std::optional<QByteArray> ReadSoundFile(const std::string& path);
 
 // Plays WAVE files without waiting for them. Nothing plays, and nothing is said, when a
 // file is missing or unreadable or the machine has no audio output (the usual case on a
@@ -42,13 +48,13 @@ public:
 
 private:
     void UseDefaultOutput();
-    SoundMixer::Sound Load(const QString& file);
+    SoundMixer::Sound Load(const std::string& path);
 
     QMediaDevices* devices_ = nullptr;
     bool hasOutput_ = false;
     QAudioDevice device_;
     QAudioFormat format_;
-    QHash<QString, SoundMixer::Sound> sounds_;  // decoded at the output's rate
+    QHash<QByteArray, SoundMixer::Sound> sounds_;  // by path; decoded at the output's rate
     std::shared_ptr<SoundMixer> mixer_;         // filled here, drained by the output
     QThread thread_;
     SoundOutput* output_ = nullptr;  // lives on thread_

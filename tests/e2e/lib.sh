@@ -3,7 +3,8 @@
 #
 #   . "$(dirname "$0")/lib.sh"
 #   zk_setup "$1"          # a work folder with the program, its own Xvfb (and openbox
-#                          # with ZK_WM=openbox)
+#                          # with ZK_WM=openbox); zk_setup "$1" NAME stages the program
+#                          # in a folder NAME (any bytes) inside the work folder
 #   zk_start               # runs the program there and waits for the main window
 #   zk_key_main s          # ... drive it ...
 #   zk_wait_file HI.SCO
@@ -15,7 +16,9 @@ set -euo pipefail
 
 ZK_SCREEN_W=${ZK_SCREEN_W:-1024}
 ZK_SCREEN_H=${ZK_SCREEN_H:-768}
-ZK_WORK=""
+ZK_WORK=""     # the work folder: the X server's files, out.log, screenshots
+ZK_APP=""      # the program folder: the work folder itself, or a folder inside it
+ZK_STATUS=""   # the exit status of the program, once zk_wait_exit has seen it end
 ZK_XVFB_PID=""
 ZK_WM_PID=""
 ZK_PID=""
@@ -95,22 +98,28 @@ zk_start_wm() {
   zk_fail "openbox did not start"
 }
 
-# A temporary program folder holding a copy of the program and its three sounds.
+# A temporary program folder holding a copy of the program and its three sounds: the
+# work folder, or the folder NAME inside it.
 zk_prepare() {
-  local program=$1 dir
+  local program=$1 name=${2:-} dir
   dir=$(dirname "$program")
   ZK_WORK=$(mktemp -d /tmp/zk-e2e-XXXXXX)
-  cp "$program" "$ZK_WORK/zirna-kovel"
+  ZK_APP=$ZK_WORK
+  if [ -n "$name" ]; then
+    ZK_APP=$ZK_WORK/$name
+    mkdir "$ZK_APP"
+  fi
+  cp "$program" "$ZK_APP/zirna-kovel"
   local wav
   for wav in down.wav box.wav line.wav; do
     [ -f "$dir/$wav" ] || zk_fail "$wav is missing beside $program"
-    cp "$dir/$wav" "$ZK_WORK/"
+    cp "$dir/$wav" "$ZK_APP/"
   done
 }
 
 zk_setup() {
-  [ -x "${1:-}" ] || zk_fail "usage: $0 PROGRAM"
-  zk_prepare "$1"
+  [ -x "${1:-}" ] || zk_fail "usage: $0 PROGRAM [FOLDER]"
+  zk_prepare "$1" "${2:-}"
   zk_start_xvfb
   zk_start_wm
   # A private runtime folder, as the program would have in a desktop session.
@@ -148,10 +157,10 @@ zk_wait_no_window() {
   return 1
 }
 
-# Runs the program in its folder (extra arguments are environment settings) and waits
-# for the main window; sets ZK_MAIN_X and ZK_MAIN_Y.
+# Runs the program from the work folder (extra arguments are env's: settings, options)
+# and waits for the main window; sets ZK_MAIN_X and ZK_MAIN_Y.
 zk_start() {
-  (cd "$ZK_WORK" && exec env "$@" ./zirna-kovel >"$ZK_WORK/out.log" 2>&1) &
+  (cd "$ZK_WORK" && exec env "$@" "$ZK_APP/zirna-kovel" >"$ZK_WORK/out.log" 2>&1) &
   ZK_PID=$!
   local id
   id=$(zk_wait_window 640 480) || zk_fail "no main window"
@@ -224,17 +233,23 @@ zk_pixel_main() {
 zk_wait_file() {
   local _
   for _ in $(seq "${2:-100}"); do
-    [ -f "$ZK_WORK/$1" ] && return 0
+    [ -f "$ZK_APP/$1" ] && return 0
     sleep 0.1
   done
   zk_fail "$1 was not written"
 }
 
-# Waits until the program has ended; fails if it has not after a few seconds.
+# Waits until the program has ended and sets ZK_STATUS (128 + n for signal n); fails if
+# it has not ended after a few seconds.
 zk_wait_exit() {
   local _
   for _ in $(seq "${1:-100}"); do
-    kill -0 "$ZK_PID" 2>/dev/null || { wait "$ZK_PID" 2>/dev/null || true; ZK_PID=""; return 0; }
+    if ! kill -0 "$ZK_PID" 2>/dev/null; then
+      ZK_STATUS=0
+      wait "$ZK_PID" 2>/dev/null || ZK_STATUS=$?
+      ZK_PID=""
+      return 0
+    fi
     sleep 0.1
   done
   zk_fail "the program is still running"
@@ -286,4 +301,4 @@ zk_cell_picture() {
 
 # A text file of the program folder with its line ends shown: CR LF becomes "\r" at the
 # end of each line.
-zk_show_file() { sed 's/\r$/\\r/' "$ZK_WORK/$1"; }
+zk_show_file() { sed 's/\r$/\\r/' "$ZK_APP/$1"; }

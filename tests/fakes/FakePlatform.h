@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     int32_t screenHeightPx = 768;
     int16_t twipsX = 15;
     int16_t twipsY = 15;
-    std::string folder = "/tmp/zk-test";
+    std::optional<std::string> folder = "/tmp/zk-test";
     int16_t yesNoAnswer = 7;
     bool quit = false;
     int pumps = 0;
@@ -32,7 +33,7 @@ public:
     int16_t TwipsPerPixelX() const override { return twipsX; }
     int16_t TwipsPerPixelY() const override { return twipsY; }
     void SetScreenPointer(int16_t pointer) override { log_.Add(Call("ScreenPointer", pointer)); }
-    std::string AppFolder() const override { return folder; }
+    std::optional<std::string> AppFolder() const override { return folder; }
     void PumpEvents() override {
         ++pumps;
         log_.Add("Pump");

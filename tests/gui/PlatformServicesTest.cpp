@@ -1,5 +1,5 @@
-// The desktop services of our Qt layer: the screen, the program's folder, the pointer
-// of the whole screen and the two message boxes.
+// The desktop services of our Qt layer: the screen, the program's folder (and the
+// sounds read from it), the pointer of the whole screen and the two message boxes.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,12 +11,20 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/QtPlatform.h"
+#include "platform/Sound.h"
 
 namespace {
 
@@ -75,11 +83,31 @@ TEST(PlatformScreen, FifteenTwipsPerPixelAt96DotsPerInch) {
 
 TEST(PlatformFolder, IsTheProgramsOwnFolderWithoutATrailingSlash) {
     QtPlatform platform;
-    const std::string folder = platform.AppFolder();
-    ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.front(), '/');
-    EXPECT_NE(folder.back(), '/');
-    EXPECT_EQ(folder, QFileInfo(QCoreApplication::applicationFilePath()).absolutePath().toStdString());
+    const std::optional<std::string> folder = platform.AppFolder();
+    ASSERT_TRUE(folder);
+    ASSERT_FALSE(folder->empty());
+    EXPECT_EQ(folder->front(), '/');
+    EXPECT_NE(folder->back(), '/');
+    EXPECT_EQ(*folder, QFileInfo(QCoreApplication::applicationFilePath()).absolutePath().toStdString());
+}
+
+// A folder name need not be valid UTF-8; as a QString it would name another file.
+TEST(PlatformFolder, SoundFilesAreReadByTheirPathsBytes) {
+    char pattern[] = "/tmp/zk-sound-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern));
+    const std::string base = pattern;
+    const std::string folder = base + "/caf\xe9\xff";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string bytes = "RIFF, or anything: the bytes come back as they are";
+    std::ofstream(folder + "/box.wav", std::ios::binary) << bytes;
+
+    const std::optional<QByteArray> read = ReadSoundFile(folder + "/box.wav");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->toStdString(), bytes);
+    // Missing, a folder, a FIFO (not waited for): nothing.
+    ASSERT_EQ(mkfifo((folder + "/line.wav").c_str(), 0600), 0);
+    for (const char* name : {"/down.wav", "", "/line.wav"}) EXPECT_FALSE(ReadSoundFile(folder + name)) << name;
+    std::filesystem::remove_all(base);
 }
 
 TEST(PlatformPointer, HourglassArrowAndEachWindowsOwn) {

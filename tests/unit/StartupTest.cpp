@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "tests/fakes/GameFixture.h"
 
 using StartupTest = GameFixture;
@@ -17,4 +23,32 @@ TEST_F(StartupTest, RefusesAScreenOtherThanFifteenTwipsPerPixel) {
                                    "Quit"}));
         EXPECT_FALSE(Startup::TheLogic);
     }
+}
+
+// Not the working folder, nor "/": with no program folder of its own the game keeps its
+// files in memory and says so once.
+TEST_F(StartupTest, WithoutItsFolderTheGameReadsAndWritesNoFile) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    std::ofstream(FilePath("OPTIONS.TXT")) << " 0 \r\n 7 \r\n 0 \r\n 0 \r\nG\r\n";
+    platform.folder = std::nullopt;
+    testing::internal::CaptureStderr();
+    Startup::Main(platform, windows);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(Startup::TheLogic);
+    logic& game = *Startup::TheLogic;
+    EXPECT_EQ(Startup::AppPath, "");
+    EXPECT_EQ(Startup::SoundPath, "");
+    EXPECT_EQ(said,
+              "zirna-kovel: the program's own folder cannot be found; the options and the high-score list are kept "
+              "in memory only, and no sound plays\n");
+    EXPECT_EQ(game.StartLevel(), 1) << "the options file of the working folder was read";
+    EXPECT_EQ(game.TopScore[0], 100);
+    game.ReturnPressedInOptions();
+    game.ExitPressed();
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"OPTIONS.TXT"});
+    std::filesystem::current_path(before);
+    Startup::TheLogic.reset();
 }
