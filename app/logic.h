@@ -78,6 +78,12 @@ public:
     // go to the hot keys again instead of into a name nobody sees.
     void GiveUpNameEntry();
 
+    // The program is being ended from outside (a signal, the desktop's logout): writes the
+    // high-score list as the way out does, a name typed so far included. Nothing when the
+    // list is what was last written (the way out, or an earlier call, wrote it), so that
+    // several such requests write it once.
+    void SaveScoresOnEnd();
+
     // Read access to the pause flag (0 running, -1 paused).
     int16_t Paused() const { return paused_; }
 
@@ -133,6 +139,7 @@ private:
     void ReadScores();
     void WriteScores();
     void ResetScores();
+    std::string ScoresText() const;  // the file's bytes for the list as it stands
 
     Platform& platform_;
     WindowSet& windows_;
@@ -142,4 +149,6 @@ private:
     int16_t startLevel_ = 0;
     int16_t control_ = 0;
     int16_t blockType_ = 0;
+
+    std::string writtenScores_;  // what WriteScores last wrote, or tried to
 };

@@ -102,10 +102,19 @@ void logic::ReadScores() {
     }
 }
 
-void logic::WriteScores() {
+std::string logic::ScoresText() const {
     files::ScoreRows rows;
     for (int i = 0; i < 10; ++i) rows[i] = {TopName[i], TopStartLevel[i], TopEndLevel[i], TopScore[i]};
-    WriteScoreFile(files::FormatScores(rows));
+    return files::FormatScores(rows);
+}
+
+void logic::WriteScores() {
+    writtenScores_ = ScoresText();
+    WriteScoreFile(writtenScores_);
+}
+
+void logic::SaveScoresOnEnd() {
+    if (ScoresText() != writtenScores_) WriteScores();
 }
 
 // ---- The name entry -----------------------------------------------------------------

@@ -229,6 +229,42 @@ zk_pixel_main() {
   zk_pixel "$shot" "$1" "$2"
 }
 
+# How many pixels of colour "r,g,b" the image FILE has inside WxH+X+Y.
+zk_count_color() {
+  /usr/bin/convert "$1" -crop "$3" +repage -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
+    -format '%[fx:int(mean*w*h+.5)]' info:
+}
+
+# Files with which any finished game enters the list: sound off, start level 10 (the
+# fastest fall), keyboard, pipes, English; and a list whose last three rows any finished
+# game beats.
+zk_files_for_name_entry() {
+  printf ' 0 \r\n 10 \r\n 0 \r\n 0 \r\nE\r\n' >"$ZK_APP/OPTIONS.TXT"
+  printf '"Ann",1,7,2500\r\n"Bo",1,5,1200\r\n"Cy",2,3,300\r\n"Di",1,2,200\r\n"Ed",1,1,150\r\n"Flo",1,1,120\r\n"Gus",1,1,110\r\n"Hal",1,1,-1\r\n"Ida",1,1,-1\r\n"Jo",1,1,-1\r\n1290640580\r\n' \
+    >"$ZK_APP/HI.SCO"
+}
+
+# Starts a game and drops its blocks until GAME OVER shows, then waits for the high-score
+# list; sets ZK_LIST (the list's window) and ZK_GAME_OVER_SEEN (1 when the sign was seen).
+zk_play_to_list() {
+  local _
+  ZK_LIST=""
+  ZK_GAME_OVER_SEEN=0
+  zk_key s
+  for _ in $(seq 400); do
+    ZK_LIST=$(zk_windows_of_size 297 424 | head -1)
+    [ -n "$ZK_LIST" ] && return 0
+    zk_shot "$ZK_WORK/game.png" main
+    # The GAME OVER sign's pale yellow letters.
+    if [ "$(zk_count_color "$ZK_WORK/game.png" 255,255,204 640x480+0+0)" -gt 100 ]; then
+      ZK_GAME_OVER_SEEN=1
+    else
+      [ "$ZK_GAME_OVER_SEEN" = 1 ] || ZK_KEY_PAUSE=0.02 zk_key Down Down Down
+    fi
+  done
+  zk_fail "the high-score list did not open"
+}
+
 # Waits until FILE exists in the program folder.
 zk_wait_file() {
   local _

@@ -5,35 +5,12 @@
 . "$(dirname "$0")/lib.sh"
 zk_setup "$1"
 
-# Sound off, start level 10 (the fastest fall), keyboard, pipes, English; and a list
-# whose last three rows any finished game beats.
-printf ' 0 \r\n 10 \r\n 0 \r\n 0 \r\nE\r\n' >"$ZK_WORK/OPTIONS.TXT"
-printf '"Ann",1,7,2500\r\n"Bo",1,5,1200\r\n"Cy",2,3,300\r\n"Di",1,2,200\r\n"Ed",1,1,150\r\n"Flo",1,1,120\r\n"Gus",1,1,110\r\n"Hal",1,1,-1\r\n"Ida",1,1,-1\r\n"Jo",1,1,-1\r\n1290640580\r\n' \
-  >"$ZK_WORK/HI.SCO"
-
-# How many pixels of colour "r,g,b" the image FILE has inside WxH+X+Y.
-count_color() {
-  /usr/bin/convert "$1" -crop "$3" +repage -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
-    -format '%[fx:int(mean*w*h+.5)]' info:
-}
+zk_files_for_name_entry
 
 zk_start
-zk_key s
-game_over_seen=0
-list=""
-for _ in $(seq 400); do
-  list=$(zk_windows_of_size 297 424 | head -1)
-  [ -n "$list" ] && break
-  zk_shot "$ZK_WORK/game.png" main
-  # The GAME OVER sign's pale yellow letters.
-  if [ "$(count_color "$ZK_WORK/game.png" 255,255,204 640x480+0+0)" -gt 100 ]; then
-    game_over_seen=1
-  else
-    [ "$game_over_seen" = 1 ] || ZK_KEY_PAUSE=0.02 zk_key Down Down Down
-  fi
-done
-[ -n "$list" ] || zk_fail "the high-score list did not open"
-[ "$game_over_seen" = 1 ] || zk_fail "GAME OVER was not seen before the list"
+zk_play_to_list
+list=$ZK_LIST
+[ "$ZK_GAME_OVER_SEEN" = 1 ] || zk_fail "GAME OVER was not seen before the list"
 eval "$(xdotool getwindowgeometry --shell "$list")"
 PX=$X
 PY=$Y
@@ -50,16 +27,16 @@ zk_shot "$ZK_WORK/list1.png"
 edit=""
 for i in "${!name_tops[@]}"; do
   cell="36x22+$((PX + name_lefts[i]))+$((PY + name_tops[i]))"
-  if [ "$(count_color "$ZK_WORK/list1.png" 255,255,255 "$cell")" -gt 300 ]; then edit=$i; break; fi
+  if [ "$(zk_count_color "$ZK_WORK/list1.png" 255,255,255 "$cell")" -gt 300 ]; then edit=$i; break; fi
 done
 [ -n "$edit" ] || zk_fail "no row of the list has the name-entry look"
 row="36x22+$((PX + name_lefts[edit]))+$((PY + name_tops[edit]))"
-[ "$(count_color "$ZK_WORK/list1.png" 255,255,255 "258x23+$((PX + 11))+$((PY + 335))")" -gt 2000 ] ||
+[ "$(zk_count_color "$ZK_WORK/list1.png" 255,255,255 "258x23+$((PX + 11))+$((PY + 335))")" -gt 2000 ] ||
   zk_fail "no prompt under the list"
 seen_big=0 seen_small=0 counts=""
 for look in 1 2 3 4 5 6 7 8 9; do
   [ "$look" = 1 ] || { sleep 0.35; zk_shot "$ZK_WORK/list1.png"; }
-  green=$(count_color "$ZK_WORK/list1.png" 0,192,0 "$row")
+  green=$(zk_count_color "$ZK_WORK/list1.png" 0,192,0 "$row")
   counts="$counts $green"
   [ "$green" -ge 150 ] && seen_big=1
   [ "$green" -ge 20 ] && [ "$green" -le 60 ] && seen_small=1
@@ -71,8 +48,8 @@ echo "cursor: green pixels in the row over time:$counts"
 zk_key Z e d
 sleep 0.3
 zk_shot "$ZK_WORK/named.png"
-[ "$(count_color "$ZK_WORK/named.png" 0,192,0 "$row")" = 0 ] || zk_fail "the cursor is still there after three letters"
-[ "$(count_color "$ZK_WORK/named.png" 255,255,255 "258x23+$((PX + 11))+$((PY + 335))")" -lt 100 ] ||
+[ "$(zk_count_color "$ZK_WORK/named.png" 0,192,0 "$row")" = 0 ] || zk_fail "the cursor is still there after three letters"
+[ "$(zk_count_color "$ZK_WORK/named.png" 255,255,255 "258x23+$((PX + 11))+$((PY + 335))")" -lt 100 ] ||
   zk_fail "the prompt is still there after three letters"
 /usr/bin/convert "$ZK_WORK/named.png" -crop "$row" +repage "$ZK_WORK/name-run1.png"
 

@@ -46,6 +46,7 @@ TEST_F(StartupTest, WithoutItsFolderTheGameReadsAndWritesNoFile) {
     EXPECT_EQ(game.TopScore[0], 100);
     game.ReturnPressedInOptions();
     game.ExitPressed();
+    game.SaveScoresOnEnd();
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) left.push_back(entry.path().filename());
     EXPECT_EQ(left, std::vector<std::string>{"OPTIONS.TXT"});

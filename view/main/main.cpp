@@ -5,12 +5,17 @@
 #include "assets/Fonts.h"
 #include "assets/Pictures.h"
 #include "platform/Application.h"
+#include "platform/EndRequests.h"
 #include "platform/QtPlatform.h"
 #include "view/main/QtWindowSet.h"
 
 int main(int argc, char** argv) {
     PrepareEnvironment();
     Application app(argc, argv);
+    // A signal or a logout saves the high-score list as the way out does.
+    const EndRequests endRequests([] {
+        if (Startup::TheLogic) Startup::TheLogic->SaveScoresOnEnd();
+    });
     // The program ends only through its own way out (or the refused screen).
     Application::setQuitOnLastWindowClosed(false);
     Application::setApplicationName(QStringLiteral("Zirna Kovel"));

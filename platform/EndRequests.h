@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QSocketNotifier;
+
+// The ends that come from outside the game: SIGTERM, SIGHUP and SIGINT, and the desktop's
+// logout (the session's request to save, the application's last moment). Each first
+// runs `save`, so that the player loses nothing; it runs on the window thread and never
+// inside another handler: once the running handler has returned, after a question left
+// open has been answered No. A signal then runs `end`, which by default ends the program
+// as that signal does by default, so that whoever sent it sees it in the exit status.
+//
+// The signal handler itself only writes the signal's number into a pipe, which the event
+// loop watches. A signal that the program was started with ignored (nohup, a job in the
+// background) stays ignored.
+class EndRequests : public QObject {
+public:
+    using End = std::function<void(int signal)>;
+
+    explicit EndRequests(std::function<void()> save, End end = EndBySignal);
+    ~EndRequests() override;
+    EndRequests(const EndRequests&) = delete;
+    EndRequests& operator=(const EndRequests&) = delete;
+
+    // Raises the signal again with its default action.
+    [[noreturn]] static void EndBySignal(int signal);
+
+private:
+    void SignalArrived();
+
+    std::function<void()> save_;
+    End end_;
+    int pipe_[2] = {-1, -1};
+    QSocketNotifier* notifier_ = nullptr;
+    bool ending_ = false;  // a signal is being acted upon: later ones add nothing
+};
