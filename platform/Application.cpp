@@ -6,12 +6,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 namespace {
 // Per thread: Qt hands the events of its own worker threads (its D-Bus connection's,
 // for one) to notify() too, and those must neither count as the game's handlers nor
 // run what the game deferred.
 thread_local int depth = 0;  // handlers running, outermost first
 thread_local std::vector<std::function<void()>> deferred;
+
+std::string ownRuntimeFolder;  // the runtime folder made for this run alone, if any
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -62,9 +69,22 @@ void PrepareEnvironment() {
         const bool ours = lstat(dir.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
                           (st.st_mode & 0777) == 0700;
         if (!ours) {
+            // This one is the run's alone, so it goes when the run ends, or every start
+            // would leave one more behind.
             char pattern[] = "/tmp/zirna-kovel-runtime-XXXXXX";
             dir = mkdtemp(pattern) ? QByteArray(pattern) : QByteArray();
+            if (!dir.isEmpty()) {
+                ownRuntimeFolder = dir.toStdString();
+                std::atexit(RemoveOwnRuntimeFolder);
+            }
         }
         if (!dir.isEmpty()) qputenv("XDG_RUNTIME_DIR", dir);
     }
+}
+
+void RemoveOwnRuntimeFolder() {
+    if (ownRuntimeFolder.empty()) return;
+    std::error_code ignored;  // what cannot be removed stays; the program ends anyway
+    std::filesystem::remove_all(ownRuntimeFolder, ignored);
+    ownRuntimeFolder.clear();
 }

@@ -35,5 +35,11 @@ public:
 
 // Sets the environment our event handling relies on. Call before the application object
 // is made: with the glib dispatcher, input held back by an excluding pump would stay
-// stuck until the next X event.
+// stuck until the next X event. Without a runtime folder of the session, it gives the
+// program one: the user's own, reused by every run, or, when a folder of that name is
+// not the user's alone, one made for this run, which goes when the program ends.
 void PrepareEnvironment();
+
+// Removes the runtime folder made for this run, if any. It runs by itself when the
+// program returns from main or calls exit; a program that ends otherwise calls it first.
+void RemoveOwnRuntimeFolder();

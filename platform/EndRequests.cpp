@@ -91,6 +91,7 @@ void EndRequests::SignalArrived() {
 }
 
 void EndRequests::EndBySignal(int signal) {
+    RemoveOwnRuntimeFolder();
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);

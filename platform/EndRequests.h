@@ -25,7 +25,8 @@ public:
     EndRequests(const EndRequests&) = delete;
     EndRequests& operator=(const EndRequests&) = delete;
 
-    // Raises the signal again with its default action.
+    // Removes what the program leaves behind (the runtime folder it made), then raises
+    // the signal again with its default action.
     [[noreturn]] static void EndBySignal(int signal);
 
 private:
