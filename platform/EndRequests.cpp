@@ -74,15 +74,14 @@ EndRequests::~EndRequests() {
 
 void EndRequests::SignalArrived() {
     unsigned char numbers[16];
-    ssize_t n = 0;
     int signal = 0;
-    while ((n = read(pipe_[0], numbers, sizeof numbers)) > 0) {
+    while (read(pipe_[0], numbers, sizeof numbers) > 0) {
         if (signal == 0) signal = numbers[0];
     }
     if (signal == 0 || ending_) return;
     ending_ = true;
     // A question nobody answers would hold the end back for ever (its box runs inside
-    // the handler that asked): it is answered No.
+    // the handler that asked): it is answered No, and that handler returns.
     if (auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget())) question->reject();
     Application::Defer([this, signal] {
         save_();

@@ -7,11 +7,12 @@
 class QSocketNotifier;
 
 // The ends that come from outside the game: SIGTERM, SIGHUP and SIGINT, and the desktop's
-// logout (the session's request to save, the application's last moment). Each first
-// runs `save`, so that the player loses nothing; it runs on the window thread and never
-// inside another handler: once the running handler has returned, after a question left
-// open has been answered No. A signal then runs `end`, which by default ends the program
-// as that signal does by default, so that whoever sent it sees it in the exit status.
+// logout (the session's request to save, the application's last moment). Each runs
+// `save`, so that the player loses nothing, on the window thread and never inside another
+// handler: once the running handler has returned. A signal first answers No to a question
+// left open (its box would hold that handler for ever), and after the save runs `end`,
+// which by default ends the program as that signal does by default, so that whoever sent
+// it sees it in the exit status.
 //
 // The signal handler itself only writes the signal's number into a pipe, which the event
 // loop watches. A signal that the program was started with ignored (nohup, a job in the

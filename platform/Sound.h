@@ -55,7 +55,7 @@ private:
     QAudioDevice device_;
     QAudioFormat format_;
     QHash<QByteArray, SoundMixer::Sound> sounds_;  // by path; decoded at the output's rate
-    std::shared_ptr<SoundMixer> mixer_;         // filled here, drained by the output
+    std::shared_ptr<SoundMixer> mixer_;            // filled here, drained by the output
     QThread thread_;
     SoundOutput* output_ = nullptr;  // lives on thread_
 };

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const EndRequests endRequests([] {
         if (Startup::TheLogic) Startup::TheLogic->SaveScoresOnEnd();
     });
-    // The program ends only through its own way out (or the refused screen).
+    // The program ends only through its own way out (or the refused screen, or a signal).
     Application::setQuitOnLastWindowClosed(false);
     Application::setApplicationName(QStringLiteral("Zirna Kovel"));
     Application::setWindowIcon(QIcon(assets::Pixmap("icon")));
