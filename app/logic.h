@@ -140,6 +140,7 @@ private:
     void WriteScores();
     void ResetScores();
     std::string ScoresText() const;  // the file's bytes for the list as it stands
+    void SetFreshList();             // the list and HighScore of a reset, without the file
 
     Platform& platform_;
     WindowSet& windows_;
@@ -151,4 +152,9 @@ private:
     int16_t blockType_ = 0;
 
     std::string writtenScores_;  // what WriteScores last wrote, or tried to
+
+    // The options file or the score file found at start-up could not be read: it is left
+    // as it is, and nothing of this run is saved over it.
+    bool optionsFileKept_ = false;
+    bool scoreFileKept_ = false;
 };

@@ -29,7 +29,11 @@ void logic::ReadOptions() {
     const std::string path = Startup::AppPath + files::kOptionsFileName;
     // With no program folder there is no file to read: the defaults, as for a missing one.
     const files::OptionsRead read = Startup::AppPath.empty() ? files::OptionsRead{} : files::ReadOptionsFile(path);
-    if (read.state == files::OptionsState::Bad) {
+    optionsFileKept_ = read.state == files::OptionsState::Unreadable;
+    if (optionsFileKept_) {
+        files::ReportProblem(path + ": " + read.problem +
+                             "; using the default options, and the options of this run will not be saved there");
+    } else if (read.state == files::OptionsState::Bad) {
         files::ReportProblem(path + ": " + read.problem + "; using the default options");
     }
     // Values are taken as read, without any range check; a missing or bad file gives the
@@ -43,6 +47,7 @@ void logic::ReadOptions() {
 
 void logic::WriteOptions() {
     if (Startup::AppPath.empty()) return;  // no program folder: said once at start
+    if (optionsFileKept_) return;
     const std::string path = Startup::AppPath + files::kOptionsFileName;
     const files::GameOptions options{sound_, startLevel_, control_, blockType_, Startup::Language};
     // An unwritable folder does not stop the game: the values stay in force for this run.

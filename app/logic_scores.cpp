@@ -68,8 +68,12 @@ void logic::ShowTopTen() {
 // The hiscore caption is not set here: the only caller, the reading at start-up, is
 // followed at once by start-up's own caption of HighScore.
 void logic::ResetScores() {
-    HighScore = 100;
     WriteScoreFile(files::kResetLine);
+    SetFreshList();
+}
+
+void logic::SetFreshList() {
+    HighScore = 100;
     const files::ScoreRows fresh = files::FreshRows();
     for (int i = 0; i < 10; ++i) {
         TopName[i] = fresh[i].name;
@@ -83,6 +87,16 @@ void logic::ReadScores() {
     // With no program folder there is no file to read: a fresh list, as for a missing one.
     const files::ScoresRead read =
         Startup::AppPath.empty() ? files::ScoresRead{} : files::ReadScoreFile(ScoreFilePath());
+    scoreFileKept_ = read.state == files::ScoresState::Unreadable;
+    if (scoreFileKept_) {
+        // It may hold a good list that a fix of its permissions or of the disk brings back:
+        // play on a fresh list, and write nothing over it, now or on the way out.
+        files::ReportProblem(ScoreFilePath() + ": " + read.problem +
+                             "; playing with a fresh high-score list, and the scores of this run will not be "
+                             "saved there");
+        SetFreshList();
+        return;
+    }
     if (read.state != files::ScoresState::Ok) {
         // A missing file or the reset line is a normal start; only a damaged or edited file
         // is worth a line.
@@ -108,7 +122,10 @@ std::string logic::ScoresText() const {
     return files::FormatScores(rows);
 }
 
+// Every save of the list comes here (the way out, and the end by a signal or a logout), so
+// that a file kept at start-up is never written over.
 void logic::WriteScores() {
+    if (scoreFileKept_) return;
     writtenScores_ = ScoresText();
     WriteScoreFile(writtenScores_);
 }

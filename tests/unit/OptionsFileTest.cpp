@@ -64,3 +64,22 @@ TEST(OptionsFileTest, AnythingElseGivesTheDefaultsAndSaysWhichLine) {
         EXPECT_EQ(read.problem.rfind(c.problemStart, 0), 0u) << read.problem;
     }
 }
+
+TEST(OptionsFileTest, ALineCutShortByTheReadLimitIsSaidSo) {
+    struct Case {
+        std::string start;
+        const char* problemStart;
+    };
+    for (const Case& c : {
+             Case{std::string(5000, ' '), "line 1 goes on past the first 65536 bytes, more than the reader takes"},
+             Case{" 1 \r\n 1 \r\n", "line 3 goes on past"},
+             Case{" 1 \r\n 1 \r\n 0 \r\n 0 \r\nE", "line 5 goes on past"},
+         }) {
+        const files::OptionsRead read = files::ParseOptions(c.start, true);
+        EXPECT_EQ(read.state, OptionsState::Bad) << c.start.substr(0, 40);
+        EXPECT_EQ(read.problem.rfind(c.problemStart, 0), 0u) << read.problem;
+    }
+    const files::OptionsRead read = files::ParseOptions(" 0 \r\n 7 \r\n 1 \r\n 1 \r\nG\r\nmo", true);
+    EXPECT_EQ(read.state, OptionsState::Ok) << read.problem;
+    EXPECT_EQ(read.options, (GameOptions{0, 7, 1, 1, "G"}));
+}

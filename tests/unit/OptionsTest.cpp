@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "tests/fakes/GameFixture.h"
+#include "tests/fakes/Unprivileged.h"
 
 namespace {
 
@@ -102,4 +103,36 @@ TEST_F(OptionsTest, AnUnwritableFolderKeepsTheValuesInMemoryAndSaysSoOnce) {
     EXPECT_NE(err.find("OPTIONS.TXT"), std::string::npos) << err;
     EXPECT_EQ(game.StartLevel(), 7);
     EXPECT_EQ(log.Lines(), (Lines{"options.Hide", "Pump"})) << "no message box";
+}
+
+TEST_F(OptionsTest, AnOptionsFileThatCannotBeReadIsNeverWrittenOver) {
+    const std::string saved = " 0 \r\n 7 \r\n 1 \r\n 1 \r\nG\r\n";
+    std::ofstream(FilePath("OPTIONS.TXT"), std::ios::binary) << saved;
+    std::filesystem::permissions(FilePath("OPTIONS.TXT"), std::filesystem::perms::none);
+    RunUnprivileged({dir}, [&] {
+        testing::internal::CaptureStderr();
+        logic& game = Start();
+        EXPECT_EQ(game.StartLevel(), 1);
+        EXPECT_EQ(Startup::Language, "E");
+        game.StartLevel(4);
+        game.ReturnPressedInOptions();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "zirna-kovel: " + FilePath("OPTIONS.TXT") +
+                           ": cannot be read (Permission denied); using the default options, and the options of this "
+                           "run will not be saved there\n");
+        EXPECT_EQ(game.StartLevel(), 4) << "the values stay in force for the run";
+    });
+    EXPECT_EQ(std::filesystem::status(FilePath("OPTIONS.TXT")).permissions(), std::filesystem::perms::none);
+    std::filesystem::permissions(FilePath("OPTIONS.TXT"), std::filesystem::perms::owner_read);  // to look, also as its owner
+    EXPECT_EQ(Slurp(FilePath("OPTIONS.TXT")), saved);
+}
+
+TEST_F(OptionsTest, AHugeFirstLineIsSaidToBeLongerThanTheReaderTakes) {
+    std::ofstream(FilePath("OPTIONS.TXT"), std::ios::binary) << std::string(1 << 20, ' ') << "1\r\n 1 \r\n 0 \r\n 0 \r\nE\r\n";
+    testing::internal::CaptureStderr();
+    Start();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "zirna-kovel: " + FilePath("OPTIONS.TXT") +
+                       ": line 1 goes on past the first 65536 bytes, more than the reader takes; using the default "
+                       "options\n");
 }

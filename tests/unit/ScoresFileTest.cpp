@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "view/panels/files/OptionsFile.h"
-#include "view/panels/files/SafeWrite.h"
 #include "view/panels/files/ScoreFile.h"
 
 using files::ScoreRow;
@@ -14,11 +9,6 @@ using files::ScoreRows;
 using files::ScoresState;
 
 namespace {
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 ScoreRows SomeRows() {
     ScoreRows rows;
@@ -132,8 +122,8 @@ TEST(ScoresFileTest, GarbageGivesAFreshListAndSaysWhichLine) {
              Case{replaceLine(3, "\"ab\",1,1,"), "line 3 is not"},
              Case{replaceLine(3, ",,,"), "line 3 is not"},
              Case{replaceLine(3, std::string(300000, ',')), "line 3 is not"},
-             Case{replaceLine(11, "99999999999"), "line 11 is not"},
-             Case{replaceLine(11, "12x"), "line 11 is not"},
+             Case{replaceLine(11, "99999999999"), "line 11 does not begin"},
+             Case{replaceLine(11, "12x"), "the check value"},
              Case{replaceLine(11, "0"), "the check value"},
              Case{" 0 \r\n\r\n", "line 1 is not"},
          }) {
@@ -147,88 +137,59 @@ TEST(ScoresFileTest, GarbageGivesAFreshListAndSaysWhichLine) {
     }
 }
 
-// ---- Files on disk -------------------------------------------------------------------
-
-class SafeWriteTest : public ::testing::Test {
-protected:
-    std::filesystem::path dir;
-    void SetUp() override {
-        char pattern[] = "/tmp/zk-files-XXXXXX";
-        dir = mkdtemp(pattern);
+TEST(ScoresFileTest, TheCheckValueEndsAtTheFirstCharacterThatCannotContinueIt) {
+    const ScoreRows rows = SomeRows();
+    const std::string check = std::to_string(files::CheckValue(rows));
+    std::string rowLines = files::FormatScores(rows);
+    rowLines.resize(rowLines.size() - check.size() - 2);
+    for (const std::string& line11 : {check + ",7", check + " junk", check + "junk", check + "\t", check + ".5",
+                                      check + "-3", check + "+", "  " + check + " 0 ", "\t" + check + "\xff"}) {
+        const files::ScoresRead read = files::ParseScores(rowLines + line11 + "\r\nmore\r\n");
+        EXPECT_EQ(read.state, ScoresState::Ok) << line11 << ": " << read.problem;
+        EXPECT_EQ(read.rows, rows) << line11;
+        EXPECT_EQ(files::ParseScores(rowLines + line11).state, ScoresState::Ok) << line11 << " as the last bytes";
     }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(dir, ec);
+    // A line 11 that does not begin with a whole number in the 32-bit range.
+    for (const std::string& line11 : {std::string(), std::string(" "), "x" + check, "," + check, "- " + check,
+                                      "+-" + check, "--" + check, std::string("-"), std::string("2147483648"),
+                                      std::string("-2147483649,") + check, std::string(40, '9') + " " + check}) {
+        const files::ScoresRead read = files::ParseScores(rowLines + line11 + "\r\n");
+        EXPECT_EQ(read.state, ScoresState::Bad) << line11;
+        EXPECT_EQ(read.rows, files::FreshRows()) << line11;
+        EXPECT_EQ(read.problem.rfind("line 11 does not begin with a whole number", 0), 0u) << line11 << ": " << read.problem;
     }
-    int Entries() const {
-        return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir), {}));
+    // Both ends of the range are whole numbers; whether they match is the check's business.
+    for (const char* line11 : {"2147483647,", "-2147483648x"}) {
+        EXPECT_EQ(files::ParseScores(rowLines + line11).problem, "the check value on line 11 does not match the rows");
     }
-};
+}
 
-TEST_F(SafeWriteTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
-    const std::string path = dir / "HI.SCO";
-    const std::string old = files::FormatScores(SomeRows());
-    ASSERT_FALSE(files::WriteFileSafely(path, old));
-    const std::string fresh = files::FormatScores(files::FreshRows());
-
-    // A disk that fills up after half of the bytes, and a program killed at the same point
-    // (the writer never returns to finish the file).
-    const files::StreamWriter fullDisk = [](std::ostream& out, std::string_view bytes) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
-        out.flush();
-        out.setstate(std::ios::badbit);
+TEST(ScoresFileTest, ALineCutShortByTheReadLimitIsSaidSo) {
+    // The reader hands the parser only the start of a long file; a line that runs to the
+    // cut is not whole, whatever it looks like so far.
+    const ScoreRows rows = SomeRows();
+    const std::string good = files::FormatScores(rows);
+    const std::string check = std::to_string(files::CheckValue(rows));
+    const std::string rowLines = good.substr(0, good.size() - check.size() - 2);
+    struct Case {
+        std::string start;
+        ScoresState state;
+        const char* problemStart;
     };
-    const auto error = files::WriteFileSafely(path, fresh, fullDisk);
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find(path), std::string::npos) << *error;
-    EXPECT_EQ(Slurp(path), old);
-    EXPECT_EQ(Entries(), 1) << "the temporary file is removed";
-
-    const files::StreamWriter killed = [](std::ostream& out, std::string_view bytes) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
-        out.flush();
-        throw std::runtime_error("killed");
-    };
-    EXPECT_THROW(files::WriteFileSafely(path, fresh, killed), std::runtime_error);
-    EXPECT_EQ(Slurp(path), old);
-    EXPECT_EQ(files::ReadScoreFile(path).rows, SomeRows());
-
-    ASSERT_FALSE(files::WriteFileSafely(path, fresh));
-    EXPECT_EQ(Slurp(path), fresh);
-}
-
-TEST_F(SafeWriteTest, ReplacesTheFileKeepingItsPermissions) {
-    const std::filesystem::path path = dir / "OPTIONS.TXT";
-    ASSERT_FALSE(files::WriteFileSafely(path, "old"));
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    ASSERT_FALSE(files::WriteFileSafely(path, "new"));
-    EXPECT_EQ(Slurp(path), "new");
-    EXPECT_EQ(std::filesystem::status(path).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_EQ(Entries(), 1);
-}
-
-TEST_F(SafeWriteTest, AFolderThatCannotTakeTheFileGivesAnErrorAndNoFile) {
-    // A name taken by a folder, and a folder that does not exist.
-    std::filesystem::create_directory(dir / "HI.SCO");
-    for (const std::filesystem::path& path : {dir / "HI.SCO", dir / "gone" / "HI.SCO"}) {
-        const auto error = files::WriteFileSafely(path, files::kResetLine);
-        ASSERT_TRUE(error) << path;
-        EXPECT_EQ(error->find('\n'), std::string::npos);
+    for (const Case& c : {
+             Case{std::string(1000, 'x'), ScoresState::Bad, "line 1 goes on past the first 65536 bytes"},
+             Case{good.substr(0, good.find('\n') + 1), ScoresState::Bad, "line 2 goes on past"},
+             Case{good.substr(0, 40), ScoresState::Bad, "line 3 goes on past"},
+             Case{rowLines, ScoresState::Bad, "line 11 goes on past"},
+             Case{rowLines + "-", ScoresState::Bad, "line 11 goes on past"},
+             Case{rowLines + check, ScoresState::Bad, "line 11 goes on past"},  // more digits may follow
+             Case{rowLines + check + ",", ScoresState::Ok, ""},  // they cannot: the rest is ignored
+             Case{rowLines + "x", ScoresState::Bad, "line 11 does not begin"},
+             Case{good + "more", ScoresState::Ok, ""},
+             Case{" 0 \r\n", ScoresState::Bad, "line 1 is not"},  // no reset line: more follows
+         }) {
+        const files::ScoresRead read = files::ParseScores(c.start, true);
+        EXPECT_EQ(read.state, c.state) << c.start.substr(0, 60);
+        EXPECT_EQ(read.problem.rfind(c.problemStart, 0), 0u) << read.problem;
     }
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "HI.SCO"));
-    EXPECT_EQ(Entries(), 1);
-}
-
-TEST_F(SafeWriteTest, ReadersTellAMissingFileFromOneThatCannotBeRead) {
-    EXPECT_EQ(files::ReadScoreFile(dir / "HI.SCO").state, ScoresState::Missing);
-    EXPECT_EQ(files::ReadOptionsFile(dir / "OPTIONS.TXT").state, files::OptionsState::Missing);
-    std::filesystem::create_directory(dir / "HI.SCO");
-    std::filesystem::create_directory(dir / "OPTIONS.TXT");
-    EXPECT_EQ(files::ReadScoreFile(dir / "HI.SCO").state, ScoresState::Bad);
-    EXPECT_EQ(files::ReadOptionsFile(dir / "OPTIONS.TXT").state, files::OptionsState::Bad);
-    // A name of other case is another file.
-    std::ofstream(dir / "hi.sco") << files::FormatScores(SomeRows());
-    EXPECT_EQ(files::ReadScoreFile(dir / "Hi.Sco").state, ScoresState::Missing);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "tests/fakes/GameFixture.h"
+#include "tests/fakes/Unprivileged.h"
 #include "view/panels/files/ScoreFile.h"
 
 namespace {
@@ -132,14 +135,94 @@ TEST_F(ScoresTest, AnEditedStartLevelPassesButAnEditedScoreGivesAFreshList) {
     EXPECT_NE(err.find("check value"), std::string::npos) << err;
 }
 
-TEST_F(ScoresTest, AFileThatIsAFolderGivesAFreshListAndNoCrash) {
-    std::filesystem::create_directory(FilePath("HI.SCO"));
-    testing::internal::CaptureStderr();
+TEST_F(ScoresTest, AScoreFileThatCannotBeReadIsNeverWrittenOver) {
+    // It may be a good list behind a fault of the disk or of its permissions: the run plays
+    // with a fresh list, says so once, and leaves the file as it is, at start and at exit.
+    char pattern[] = "/tmp/zk-elsewhere-XXXXXX";
+    const std::filesystem::path elsewhere = mkdtemp(pattern);
+    ASSERT_EQ(mkfifo((elsewhere / "fifo").c_str(), 0644), 0);
+    std::filesystem::create_directory(elsewhere / "folder");
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "it is a folder"},
+             Case{"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "it is not a regular file"},
+             Case{"a link to a folder", [&](const std::string& p) { std::filesystem::create_symlink(elsewhere / "folder", p); },
+                  "it is a folder"},
+             Case{"a link to a FIFO", [&](const std::string& p) { std::filesystem::create_symlink(elsewhere / "fifo", p); },
+                  "it is not a regular file"},
+             Case{"a link loop", [](const std::string& p) { std::filesystem::create_symlink("HI.SCO", p); },
+                  "Too many levels of symbolic links"},
+         }) {
+        c.make(FilePath("HI.SCO"));
+        const auto kind = std::filesystem::symlink_status(FilePath("HI.SCO")).type();
+        testing::internal::CaptureStderr();
+        Start();
+        EXPECT_EQ(Rows(), files::FreshRows()) << c.what;
+        EXPECT_EQ(game->HighScore, 100);
+        EXPECT_EQ(visual.hiscoreLabel.caption, "100");
+        EndGame(5000);
+        game->ExitPressed();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "zirna-kovel: " + FilePath("HI.SCO") + ": cannot be read (" + c.reason +
+                           "); playing with a fresh high-score list, and the scores of this run will not be saved there\n")
+            << c.what;
+        EXPECT_EQ(std::filesystem::symlink_status(FilePath("HI.SCO")).type(), kind) << c.what;
+        EXPECT_TRUE(std::filesystem::is_fifo(elsewhere / "fifo"));
+        EXPECT_TRUE(std::filesystem::is_directory(elsewhere / "folder"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << c.what << ": no temporary left";
+        std::filesystem::remove_all(FilePath("HI.SCO"));
+    }
+    std::filesystem::remove_all(elsewhere);
+}
+
+TEST_F(ScoresTest, AScoreFileThatItsOwnerMayNotReadKeepsItsBytesAndMode) {
+    const std::string list = files::FormatScores(Falling());
+    WriteFile(list);
+    std::filesystem::permissions(FilePath("HI.SCO"), std::filesystem::perms::none);
+    RunUnprivileged({dir}, [&] {
+        testing::internal::CaptureStderr();
+        Start();
+        EXPECT_EQ(Rows(), files::FreshRows());
+        EndGame(5000);
+        game->ExitPressed();
+        game.reset();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(FilePath("HI.SCO") + ": cannot be read (Permission denied)"), std::string::npos) << err;
+        EXPECT_NE(err.find("the scores of this run will not be saved there"), std::string::npos) << err;
+    });
+    EXPECT_EQ(std::filesystem::status(FilePath("HI.SCO")).permissions(), std::filesystem::perms::none);
+    std::filesystem::permissions(FilePath("HI.SCO"), std::filesystem::perms::owner_read);  // to look, also as its owner
+    EXPECT_EQ(Slurp(FilePath("HI.SCO")), list);
+}
+
+TEST_F(ScoresTest, AScoreFileLinkedToAnotherFolderIsReadAndSavedThroughTheLink) {
+    char pattern[] = "/tmp/zk-shared-XXXXXX";
+    const std::filesystem::path shared = mkdtemp(pattern);
+    const std::filesystem::path target = shared / "HI.SCO.bin";
+    std::filesystem::create_symlink(target, FilePath("HI.SCO"));
+
+    // A link to nothing yet is a missing file: the reset line makes the target.
     Start();
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Rows(), files::FreshRows());
-    EXPECT_EQ(game->HighScore, 100);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << "one for the reading, one for the reset line: " << err;
+    EXPECT_TRUE(std::filesystem::is_symlink(FilePath("HI.SCO")));
+    EXPECT_EQ(Slurp(target), " 0 \r\n");
+
+    std::ofstream(target, std::ios::binary) << files::FormatScores(Falling());
+    Start();
+    EXPECT_EQ(Rows(), Falling());
+    EndGame(5000);
+    game->ExitPressed();
+    EXPECT_TRUE(std::filesystem::is_symlink(FilePath("HI.SCO")));
+    EXPECT_EQ(std::filesystem::read_symlink(FilePath("HI.SCO")), target);
+    EXPECT_EQ(Slurp(target), files::FormatScores(Rows()));
+    EXPECT_EQ(game->TopScore[0], 5000);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 1);
+    std::filesystem::remove_all(shared);
 }
 
 TEST_F(ScoresTest, AnUnwritableFolderKeepsTheListAndSaysSoOnce) {

@@ -17,10 +17,15 @@ std::string FormatOptions(const GameOptions& options) {
            options.language + "\r\n";
 }
 
-OptionsRead ParseOptions(std::string_view bytes) {
+OptionsRead ParseOptions(std::string_view bytes, bool cut) {
     const auto bad = [](std::string problem) { return OptionsRead{OptionsState::Bad, GameOptions{}, std::move(problem)}; };
-    const std::vector<std::string_view> lines = SplitLines(bytes);
-    if (lines.size() < 5) return bad("line " + std::to_string(lines.size() + 1) + " is missing");
+    const FileLines file(bytes, cut);
+    std::array<std::string_view, 5> lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::optional<std::string_view> line = file.Whole(i);
+        if (!line) return bad(file.WhyNotWhole(i));
+        lines[i] = *line;
+    }
 
     OptionsRead read{OptionsState::Ok, GameOptions{}, {}};
     const std::array<int16_t*, 4> numbers{&read.options.sound, &read.options.startLevel, &read.options.control,
@@ -35,10 +40,12 @@ OptionsRead ParseOptions(std::string_view bytes) {
 }
 
 OptionsRead ReadOptionsFile(const std::string& path) {
-    if (!NameExists(path)) return {};
-    const std::optional<std::string> bytes = ReadFileStart(path);
-    if (!bytes) return {OptionsState::Bad, GameOptions{}, "cannot be read"};
-    return ParseOptions(*bytes);
+    const FileStart file = ReadFileStart(path);
+    if (file.state == FileState::Missing) return {};
+    if (file.state == FileState::Unreadable) {
+        return {OptionsState::Unreadable, GameOptions{}, "cannot be read (" + file.reason + ")"};
+    }
+    return ParseOptions(file.bytes, file.cut);
 }
 
 }  // namespace files

@@ -65,28 +65,38 @@ std::string FormatScores(const ScoreRows& rows) {
     return out;
 }
 
-ScoresRead ParseScores(std::string_view bytes) {
-    const std::vector<std::string_view> lines = SplitLines(bytes);
-    if (lines.size() == 1 && TrimBlanks(lines[0]) == "0") return {ScoresState::Reset, FreshRows(), {}};
+ScoresRead ParseScores(std::string_view bytes, bool cut) {
+    const FileLines file(bytes, cut);
+    if (file.Whole(0) && TrimBlanks(*file.Whole(0)) == "0" && !file.Start(1)) return {ScoresState::Reset, FreshRows(), {}};
     ScoresRead read{ScoresState::Ok, FreshRows(), {}};
     for (std::size_t i = 0; i < read.rows.size(); ++i) {
-        if (i >= lines.size()) return Bad("line " + std::to_string(i + 1) + " is missing");
-        const std::optional<ScoreRow> row = ParseRow(lines[i]);
+        const std::optional<std::string_view> line = file.Whole(i);
+        if (!line) return Bad(file.WhyNotWhole(i));
+        const std::optional<ScoreRow> row = ParseRow(*line);
         if (!row) return Bad("line " + std::to_string(i + 1) + " is not a row \"name\",start,level,score");
         read.rows[i] = *row;
     }
-    if (lines.size() < 11) return Bad("line 11, the check value, is missing");
-    const std::optional<int32_t> check = ParseWholeNumber<int32_t>(lines[10]);
-    if (!check) return Bad("line 11 is not a whole number from -2147483648 to 2147483647");
-    if (*check != CheckValue(read.rows)) return Bad("the check value on line 11 does not match the rows");
+    // The check value is read up to the first character that cannot go on with it; the
+    // rest of its line is ignored, as are the lines after it.
+    const std::optional<std::string_view> last = file.Start(10);
+    if (!last) return Bad("line 11, the check value, is missing");
+    const auto check = ParseLeadingNumber<int32_t>(*last);
+    // Cut short where the number might still go on: what was read cannot tell.
+    const std::string_view begun = TrimBlanks(*last);
+    const bool mayGoOn = check ? check->rest.empty() : begun.empty() || begun == "+" || begun == "-";
+    if (file.IsCut(10) && mayGoOn) return Bad(file.WhyNotWhole(10));
+    if (!check) return Bad("line 11 does not begin with a whole number from -2147483648 to 2147483647");
+    if (check->value != CheckValue(read.rows)) return Bad("the check value on line 11 does not match the rows");
     return read;
 }
 
 ScoresRead ReadScoreFile(const std::string& path) {
-    if (!NameExists(path)) return {};
-    const std::optional<std::string> bytes = ReadFileStart(path);
-    if (!bytes) return Bad("cannot be read");
-    return ParseScores(*bytes);
+    const FileStart file = ReadFileStart(path);
+    if (file.state == FileState::Missing) return {};
+    if (file.state == FileState::Unreadable) {
+        return {ScoresState::Unreadable, FreshRows(), "cannot be read (" + file.reason + ")"};
+    }
+    return ParseScores(file.bytes, file.cut);
 }
 
 }  // namespace files

@@ -41,24 +41,28 @@ std::string NameAsWritten(std::string_view name);
 // check value is computed over the rows as written, so the file always reads back.
 std::string FormatScores(const ScoreRows& rows);
 
-enum class ScoresState { Ok, Missing, Reset, Bad };
+// Bad: read but not taken. Unreadable: there, but its bytes could not be had at all; such
+// a file is never written over, since it may well hold a good list.
+enum class ScoresState { Ok, Missing, Reset, Bad, Unreadable };
 
 struct ScoresRead {
     ScoresState state = ScoresState::Missing;
     ScoreRows rows = FreshRows();  // the rows read when Ok, a fresh list otherwise
-    std::string problem;           // why a Bad file was not taken, with its line
+    std::string problem;           // why a Bad or Unreadable file was not taken: its line, the reason
 };
 
 // One row a line. The three numbers are taken from the line's right end, so a name holding
 // commas or double quotes reads back as written; the rest of the line, blanks around it
 // aside, must begin and end with a double quote, and the name is what lies between these
-// two. Blanks around the numbers and a missing final line end are accepted; lines after
-// the check value are ignored. Anything else, and a check value that does not match the
-// rows, is Bad; the reset line alone is Reset.
-ScoresRead ParseScores(std::string_view bytes);
+// two. Blanks around the numbers and a missing final line end are accepted. The check
+// value is the whole number that line 11 begins with (blanks before it allowed); whatever
+// follows it on its line, and every line after it, is ignored. Anything else, and a check
+// value that does not match the rows, is Bad; the reset line alone is Reset. `cut`: the
+// bytes are only the start of a longer file, so that their last line may be cut short.
+ScoresRead ParseScores(std::string_view bytes, bool cut = false);
 
-// Missing when no file of that exact name exists; otherwise as ParseScores, or Bad when
-// it cannot be read at all.
+// Missing when no file of that exact name exists, or the name is a link to nothing;
+// Unreadable when something there cannot be read; otherwise as ParseScores.
 ScoresRead ReadScoreFile(const std::string& path);
 
 }  // namespace files
