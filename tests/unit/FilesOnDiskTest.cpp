@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/fakes/Unprivileged.h"
 #include "view/panels/files/OptionsFile.h"
@@ -91,6 +93,10 @@ TEST_F(FilesOnDiskTest, ReadersTellAMissingFileFromOneThatCannotBeReadAndSayWhy)
                   "it is not a regular file"},
              Case{"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
                   "Too many levels of symbolic links"},
+             // A regular file whose reading fails, as on a failing disk: the memory of this
+             // process, read from address 0.
+             Case{"a file with an I/O error", [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); },
+                  "Input/output error"},
          }) {
         for (const char* name : {"HI.SCO", "OPTIONS.TXT"}) {
             const fs::path path = dir / name;
@@ -196,6 +202,27 @@ TEST_F(FilesOnDiskTest, SavesKilledHalfWayLeaveOneLeftoverThatTheNextSaveReplace
     ASSERT_FALSE(files::WriteFileSafely(path, files::kResetLine));
     EXPECT_EQ(Slurp(path), files::kResetLine);
     EXPECT_EQ(Entries(dir), 1);
+}
+
+TEST_F(FilesOnDiskTest, ASaveClearsThePileOfTemporariesThatEarlierBuildsLeft) {
+    // They were named afresh for each save; only those too old for a running save go.
+    const fs::path path = dir / "HI.SCO";
+    Put(path, "old");
+    const std::vector<std::string> gone{".HI.SCO.0123abcd4567.tmp", ".HI.SCO.ffffffff0000.tmp"};
+    const std::vector<std::string> kept{".HI.SCO.notours.tmp", ".HI.SCO.0123abcd45678.tmp", ".OPTIONS.TXT.0123abcd4567.tmp",
+                                        "HI.SCO.0123abcd4567.tmp"};
+    for (const std::string& name : gone) Put(dir / name, "half");
+    for (const std::string& name : kept) Put(dir / name, "other");
+    Put(dir / ".HI.SCO.00000000aaaa.tmp", "a save of a moment ago");
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename() != ".HI.SCO.00000000aaaa.tmp") fs::last_write_time(entry.path(), hourAgo);
+    }
+    ASSERT_FALSE(files::WriteFileSafely(path, "new"));
+    for (const std::string& name : gone) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::exists(dir / ".HI.SCO.00000000aaaa.tmp"));
+    EXPECT_EQ(Slurp(path), "new");
 }
 
 TEST_F(FilesOnDiskTest, TheTemporaryFileHasTheFinalModeFromTheStart) {

@@ -156,6 +156,8 @@ TEST_F(ScoresTest, AScoreFileThatCannotBeReadIsNeverWrittenOver) {
                   "it is not a regular file"},
              Case{"a link loop", [](const std::string& p) { std::filesystem::create_symlink("HI.SCO", p); },
                   "Too many levels of symbolic links"},
+             Case{"a file with an I/O error", [](const std::string& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
+                  "Input/output error"},
          }) {
         c.make(FilePath("HI.SCO"));
         const auto kind = std::filesystem::symlink_status(FilePath("HI.SCO")).type();

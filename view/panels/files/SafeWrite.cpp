@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -113,6 +114,20 @@ int CreateTemporary(const std::string& name, mode_t mode) {
     return -1;
 }
 
+// Earlier builds named each temporary file afresh, ".HI.SCO.<12 hex digits>.tmp", so that
+// saves killed half-way piled up; those that no running save can still own go.
+void RemoveOldLeftovers(const fs::path& folder, const std::string& target) {
+    const std::string prefix = "." + target + ".";
+    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 12 + 4 || name.rfind(prefix, 0) != 0 || !name.ends_with(".tmp")) continue;
+        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end() - 4, hex)) continue;
+        if (LooksLeftOver(entry.path().string())) ::unlink(entry.path().c_str());
+    }
+}
+
 // 0, or the errno of the failure.
 int SyncFolder(const std::string& folder) {
     const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -186,6 +201,8 @@ std::optional<std::string> WriteFileSafely(const std::string& path, std::string_
     if ((error = run(SaveStep::Rename, [&] { return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno; }))) {
         return abandon("replace", error);
     }
+
+    RemoveOldLeftovers(folderPath, found->filename().string());
 
     // The new name reaches the disk only with its folder. Some file systems cannot flush a
     // folder at all (EINVAL); there is nothing more to do then.

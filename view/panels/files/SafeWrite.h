@@ -21,7 +21,9 @@ using SaveFault = std::function<int(SaveStep step)>;
 // the same folder, which is flushed to the disk, renamed over the old file, and the folder
 // flushed after it. When `path` is a link, the file at the end of its links is replaced,
 // in its own folder, and the link stays; a link to a name that does not exist yet creates
-// the file there. The new file keeps the old one's permissions.
+// the file there. The new file keeps the old one's permissions. The temporary file has one
+// name per target, so that a save killed half-way leaves one at the most, which the next
+// save replaces; the piles of temporaries that earlier builds left are cleared.
 //
 // On an error the temporary file is removed, the old file is left as it was, and the
 // result says what went wrong; on success it is empty. A folder that cannot be flushed
