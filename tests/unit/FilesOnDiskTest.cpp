@@ -2,15 +2,19 @@
 // file survives every failure, a kill, a power loss and a second copy of the game.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -201,6 +205,31 @@ TEST_F(FilesOnDiskTest, SavesKilledHalfWayLeaveOneLeftoverThatTheNextSaveReplace
     }
     ASSERT_FALSE(files::WriteFileSafely(path, files::kResetLine));
     EXPECT_EQ(Slurp(path), files::kResetLine);
+    EXPECT_EQ(Entries(dir), 1);
+}
+
+TEST_F(FilesOnDiskTest, SavesKilledAtAnyMomentLeaveAWholeFileAndOneLeftoverAtTheMost) {
+    const fs::path path = dir / "HI.SCO";
+    const std::string a = files::FormatScores(SomeRows(1));
+    const std::string b = files::FormatScores(SomeRows(2)) + std::string(5000, 'b');
+    Put(path, a);
+    std::mt19937 random(12345);
+    for (int kill = 0; kill < 60; ++kill) {
+        std::fflush(nullptr);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int i = 0;; ++i) files::WriteFileSafely(path, i % 2 ? a : b);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        const std::string now = Slurp(path);
+        ASSERT_TRUE(now == a || now == b) << "torn after kill " << kill << ": " << now.size() << " bytes";
+        ASSERT_LE(Entries(dir), 2) << "after kill " << kill;
+    }
+    ASSERT_FALSE(files::WriteFileSafely(path, a));
     EXPECT_EQ(Entries(dir), 1);
 }
 
