@@ -137,7 +137,8 @@ TEST_F(ScoresTest, AnEditedStartLevelPassesButAnEditedScoreGivesAFreshList) {
 
 TEST_F(ScoresTest, AScoreFileThatCannotBeReadIsNeverWrittenOver) {
     // It may be a good list behind a fault of the disk or of its permissions: the run plays
-    // with a fresh list, says so once, and leaves the file as it is, at start and at exit.
+    // with a fresh list, says so once, and leaves the file as it is, at start, at an end by
+    // a signal and on the way out.
     char pattern[] = "/tmp/zk-elsewhere-XXXXXX";
     const std::filesystem::path elsewhere = mkdtemp(pattern);
     ASSERT_EQ(mkfifo((elsewhere / "fifo").c_str(), 0644), 0);
@@ -167,6 +168,7 @@ TEST_F(ScoresTest, AScoreFileThatCannotBeReadIsNeverWrittenOver) {
         EXPECT_EQ(game->HighScore, 100);
         EXPECT_EQ(visual.hiscoreLabel.caption, "100");
         EndGame(5000);
+        game->SaveScoresOnEnd();  // a signal or a logout
         game->ExitPressed();
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err, "zirna-kovel: " + FilePath("HI.SCO") + ": cannot be read (" + c.reason +
@@ -190,6 +192,7 @@ TEST_F(ScoresTest, AScoreFileThatItsOwnerMayNotReadKeepsItsBytesAndMode) {
         Start();
         EXPECT_EQ(Rows(), files::FreshRows());
         EndGame(5000);
+        game->SaveScoresOnEnd();
         game->ExitPressed();
         game.reset();
         const std::string err = testing::internal::GetCapturedStderr();
