@@ -1,20 +1,12 @@
 #include "platform/Sound.h"
 
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "platform/WaveData.h"
-
 namespace {
 
-constexpr int kRate = 44100;              // our own sounds' rate
-constexpr qint64 kLargestFile = 8 << 20;  // a sound effect, not an album
+constexpr int kRate = 44100;  // our own sounds' rate
 // The output is kept this far ahead: what a sound waits at most before it is heard,
 // and how long its thread may be kept from running before the output runs dry.
 constexpr int kAheadMilliseconds = 50;
@@ -155,7 +147,6 @@ void SoundPlayer::UseDefaultOutput() {
     wanted.setSampleFormat(QAudioFormat::Int16);
     const QAudioFormat format =
         device_.isNull() || device_.isFormatSupported(wanted) ? wanted : device_.preferredFormat();
-    if (format.sampleRate() != format_.sampleRate()) sounds_.clear();
     format_ = format;
     mixer_ = SoundMixer::CanWrite(format_) ? std::make_shared<SoundMixer>(format_) : nullptr;
     QMetaObject::invokeMethod(output_, [output = output_, device = device_, format = format_, mixer = mixer_] {
@@ -163,43 +154,11 @@ void SoundPlayer::UseDefaultOutput() {
     });
 }
 
-std::optional<QByteArray> ReadSoundFile(const std::string& path) {
-    // Opened by the path's own bytes: as a QString a folder name that is not valid UTF-8
-    // would name another file. Not blocking, so that a FIFO of that name cannot hold
-    // the game up; only a plain file is read.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    QFile in;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestFile ||
-        !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        close(fd);
-        return std::nullopt;
-    }
-    QByteArray bytes = in.read(kLargestFile);
-    if (in.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
-}
-
 void SoundPlayer::Play(const std::string& path) {
     // Without an output Qt would warn at every sound; there is nothing to hear anyway.
     if (!hasOutput_ || !mixer_) return;
-    const SoundMixer::Sound sound = Load(path);
+    const SoundMixer::Sound sound = sounds_.Load(path, format_.sampleRate());
     if (!sound || sound->empty()) return;
     mixer_->Add(sound);
     QMetaObject::invokeMethod(output_, [output = output_] { output->Wake(); });
-}
-
-SoundMixer::Sound SoundPlayer::Load(const std::string& path) {
-    const QByteArray file = QByteArray::fromStdString(path);
-    if (const auto found = sounds_.constFind(file); found != sounds_.constEnd()) return *found;
-    // A file that is missing or cannot be opened is looked for again next time; one
-    // that cannot be read as a sound is remembered as silent.
-    const std::optional<QByteArray> read = ReadSoundFile(path);
-    if (!read) return nullptr;
-    const QByteArray& bytes = *read;
-    auto samples = std::make_shared<const std::vector<float>>(
-        DecodeWave(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), format_.sampleRate()));
-    sounds_.insert(file, samples);
-    return samples;
 }

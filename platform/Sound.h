@@ -2,28 +2,22 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QByteArray>
-#include <QHash>
 #include <QObject>
-#include <QString>
 #include <QThread>
 
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "platform/SoundFiles.h"
 #include "platform/SoundMixer.h"
 
 class QMediaDevices;
 class SoundOutput;
 
-// The bytes of a sound file named by the file system's bytes; nothing when it is missing,
-// not a plain file, larger than a sound effect or unreadable.
-std::optional<QByteArray> ReadSoundFile(const std::string& path);
-
 // Plays WAVE files without waiting for them. Nothing plays, and nothing is said, when a
 // file is missing or unreadable or the machine has no audio output (the usual case on a
-// build server).
+// build server). A file that is no sound the game can play is named once on standard
+// error (SoundFiles).
 //
 // Sounds mix: a sound never cuts another one short, and the same file played again
 // while it still sounds plays alongside. One output stream carries the mix, fed a few
@@ -48,14 +42,13 @@ public:
 
 private:
     void UseDefaultOutput();
-    SoundMixer::Sound Load(const std::string& path);
 
     QMediaDevices* devices_ = nullptr;
     bool hasOutput_ = false;
     QAudioDevice device_;
     QAudioFormat format_;
-    QHash<QByteArray, SoundMixer::Sound> sounds_;  // by path; decoded at the output's rate
-    std::shared_ptr<SoundMixer> mixer_;            // filled here, drained by the output
+    SoundFiles sounds_;
+    std::shared_ptr<SoundMixer> mixer_;  // filled here, drained by the output
     QThread thread_;
     SoundOutput* output_ = nullptr;  // lives on thread_
 };

@@ -13,7 +13,7 @@ cmake --build "$build" -j "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for reader in options scores; do
+for reader in options scores wave; do
   corpus="$work/$reader"
   mkdir -p "$corpus"
   cp tests/fuzz/seeds/"$reader"/* "$corpus"/

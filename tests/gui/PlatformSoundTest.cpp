@@ -1,25 +1,33 @@
 // Sounds never hold the game up and never speak: not for a missing file, not without
-// an audio output (the usual case on a build server). What reaches an output: the
-// sound files as read, and the mix of those sounding at once.
+// an audio output (the usual case on a build server); a file that is no sound is named
+// once. What reaches an output: the sound files as read, and the mix of those sounding
+// at once.
 #include <gtest/gtest.h>
 
 #include <QAudioFormat>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Sound.h"
+#include "platform/SoundFiles.h"
 #include "platform/SoundMixer.h"
 #include "platform/WaveData.h"
+#include "tests/fakes/WaveBytes.h"
 
 namespace {
 
@@ -68,133 +76,57 @@ TEST(PlatformSound, PlaysWithoutWaitingAndSaysNothing) {
 
 namespace {
 
-void PutLe(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
+// Whatever is written to std::cerr while it lives.
+class CerrCatcher {
+public:
+    CerrCatcher() : previous_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~CerrCatcher() { std::cerr.rdbuf(previous_); }
+    CerrCatcher(const CerrCatcher&) = delete;
+    CerrCatcher& operator=(const CerrCatcher&) = delete;
+    std::string Text() const { return text_.str(); }
 
-// A WAVE file as other programs write them: the format, the sample data as raw bytes,
-// and chunks of their own before the sound.
-struct WaveSpec {
-    uint16_t tag = 1, channels = 1, bits = 16;
-    uint32_t rate = 44100;
-    std::string data;
-    bool extensible = false;
-    std::string extraChunk;  // an odd-sized "LIST" chunk before the format, when set
-
-    WaveSpec& Tag(uint16_t v) { return tag = v, *this; }
-    WaveSpec& Channels(uint16_t v) { return channels = v, *this; }
-    WaveSpec& Bits(uint16_t v) { return bits = v, *this; }
-    WaveSpec& Rate(uint32_t v) { return rate = v, *this; }
-    WaveSpec& Extensible() { return extensible = true, *this; }
-    WaveSpec& Extra(std::string v) { return extraChunk = std::move(v), *this; }
+private:
+    std::ostringstream text_;
+    std::streambuf* previous_;
 };
 
-WaveSpec Wave(std::string data) {
-    WaveSpec w;
-    w.data = std::move(data);
-    return w;
-}
-
-std::string MakeWave(const WaveSpec& w) {
-    std::string body = "WAVE";
-    if (!w.extraChunk.empty()) {
-        body += "LIST";
-        PutLe(body, static_cast<uint32_t>(w.extraChunk.size()), 4);
-        body += w.extraChunk;
-        if (w.extraChunk.size() % 2) body.push_back('\0');
-    }
-    body += "fmt ";
-    PutLe(body, w.extensible ? 40 : 16, 4);
-    PutLe(body, w.extensible ? 0xFFFE : w.tag, 2);
-    PutLe(body, w.channels, 2);
-    PutLe(body, w.rate, 4);
-    PutLe(body, w.rate * w.channels * (w.bits / 8), 4);
-    PutLe(body, w.channels * (w.bits / 8), 2);
-    PutLe(body, w.bits, 2);
-    if (w.extensible) {
-        PutLe(body, 22, 2);
-        PutLe(body, w.bits, 2);
-        PutLe(body, 0, 4);
-        PutLe(body, w.tag, 2);  // the sub-format's first two bytes carry the tag
-        body += std::string(14, '\x01');
-    }
-    body += "data";
-    PutLe(body, static_cast<uint32_t>(w.data.size()), 4);
-    body += w.data;
-    return "RIFF" + [&] { std::string n; PutLe(n, static_cast<uint32_t>(body.size()), 4); return n; }() + body;
-}
-
-std::string Int16s(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values) PutLe(out, static_cast<uint16_t>(static_cast<int16_t>(v)), 2);
-    return out;
-}
-
-std::string Floats(std::initializer_list<float> values) {
-    std::string out;
-    for (float v : values) {
-        uint32_t raw;
-        std::memcpy(&raw, &v, 4);
-        PutLe(out, raw, 4);
-    }
-    return out;
+void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << path;
 }
 
 }  // namespace
 
-TEST(PlatformWave, ReadsTheCommonKindsOfPcmAsMonoAtTheOutputsRate) {
-    struct Case {
-        const char* kind;
-        WaveSpec wave;
-        std::vector<float> expected;
-    };
-    const Case cases[] = {
-        {"16-bit mono", Wave(Int16s({0, 16384, -32768, 32767})), {0.0f, 0.5f, -1.0f, 32767 / 32768.0f}},
-        {"8-bit unsigned", Wave(std::string("\x80\xC0\x00", 3)).Bits(8), {0.0f, 0.5f, -1.0f}},
-        {"24-bit", Wave(std::string("\x00\x00\x40\x00\x00\xC0", 6)).Bits(24), {0.5f, -0.5f}},
-        {"32-bit", Wave(Int16s({0, 0x4000})).Bits(32), {0.5f}},
-        {"32-bit float", Wave(Floats({0.25f, -2.0f})).Tag(3).Bits(32), {0.25f, -1.0f}},
-        {"stereo is averaged", Wave(Int16s({16384, 0, -16384, -16384})).Channels(2), {0.25f, -0.5f}},
-        {"extensible PCM", Wave(Int16s({8192})).Extensible(), {0.25f}},
-        {"other chunks first, odd-sized", Wave(Int16s({8192})).Extra("INFOabc"), {0.25f}},
-        {"half the rate is doubled", Wave(Int16s({0, 16384, 0})).Rate(22050), {0.0f, 0.25f, 0.5f, 0.25f, 0.0f}},
-    };
-    for (const Case& c : cases) {
-        const std::vector<float> got = DecodeWave(MakeWave(c.wave), 44100);
-        ASSERT_EQ(got.size(), c.expected.size()) << c.kind;
-        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-4) << c.kind << ", sample " << i;
-    }
-}
+TEST(PlatformSoundFiles, AFileThatIsNoSoundIsNamedOnceAndAMissingOneNever) {
+    using namespace wave_bytes;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string good = folder + "/box.wav", slow = folder + "/down.wav", huge = folder + "/line.wav",
+                      missing = folder + "/later.wav", aFolder = folder + "/folder.wav", pipe = folder + "/pipe.wav";
+    Write(good, MakeWave(Wave(std::string(2 * 441, '\0'))));
+    Write(slow, MakeWave(Wave(std::string(10000, '\0')).Rate(1)));  // what once froze the game
+    Write(huge, MakeWave(Wave(std::string(kLargestWaveFile, '\0'))));
+    ASSERT_EQ(::mkdir(aFolder.c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // opening it could wait for a writer
 
-TEST(PlatformWave, AnythingElseIsNoSound) {
-    std::string truncatedData = MakeWave(Wave(Int16s({100, 200, 300})));
-    truncatedData.resize(truncatedData.size() - 3);  // the data chunk claims more than is there
-    std::string badAlign = MakeWave(Wave(Int16s({100})));
-    badAlign[32] = 3;  // bytes per frame no longer match the channels and bits
-    const std::pair<const char*, std::string> cases[] = {
-        {"empty", ""},
-        {"text", "this is not a sound file at all, just words"},
-        {"RIFF but not WAVE", "RIFF\x04\x00\x00\x00" "AVI "},
-        {"no format chunk", std::string("RIFF\x0c\x00\x00\x00WAVEdata\x00\x00\x00\x00", 20)},
-        {"compressed", MakeWave(Wave("abcd").Tag(2).Bits(4))},
-        {"no samples", MakeWave(Wave(""))},
-        {"frame size wrong", badAlign},
-    };
-    for (const auto& [kind, bytes] : cases) EXPECT_TRUE(DecodeWave(bytes, 44100).empty()) << kind;
-    // A file cut short keeps the whole frames it still has.
-    EXPECT_EQ(DecodeWave(truncatedData, 44100).size(), 1u);
-}
-
-TEST(PlatformWave, OurOwnSoundsComeBackSampleForSample) {
-    QFile file(QCoreApplication::applicationDirPath() + "/box.wav");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    const std::vector<float> got = DecodeWave(bytes.toStdString(), 44100);
-    ASSERT_EQ(got.size(), static_cast<size_t>(bytes.size() - 44) / 2);
-    for (size_t i = 0; i < got.size(); i += 97) {
-        const auto raw = static_cast<int16_t>(static_cast<uint8_t>(bytes[44 + 2 * i]) | (static_cast<uint8_t>(bytes[45 + 2 * i]) << 8));
-        EXPECT_FLOAT_EQ(got[i], raw / 32768.0f) << "sample " << i;
+    CerrCatcher cerr;
+    SoundFiles files;
+    for (const int rate : {44100, 44100, 22050}) {  // then another output
+        const SoundMixer::Sound sound = files.Load(good, rate);
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->size(), rate == 44100 ? 441u : 221u);
+        for (const std::string& silent : {slow, huge, missing, aFolder, pipe}) EXPECT_FALSE(files.Load(silent, rate)) << silent;
     }
+    EXPECT_EQ(cerr.Text(), "zirna-kovel: " + slow + ": its sample rate, 1 Hz, is outside 4000 to 192000 Hz; it plays no sound\n"
+                           "zirna-kovel: " + huge + ": the file is larger than 2 MiB; it plays no sound\n");
+
+    // A missing file is looked for again; one that was no sound is not read again.
+    Write(missing, MakeWave(Wave(Int16s({8192}))));
+    Write(slow, MakeWave(Wave(Int16s({8192}))));
+    EXPECT_TRUE(files.Load(missing, 22050));
+    EXPECT_FALSE(files.Load(slow, 22050));
 }
 
 namespace {
