@@ -11,7 +11,7 @@ packages=(
   fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox libx11-dev libxfixes-dev strace
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -24,6 +24,7 @@ ZK_WM_PID=""
 ZK_PID=""
 ZK_MAIN_X=0    # the main window's corner on the screen, once zk_start has found it
 ZK_MAIN_Y=0
+ZK_XPROBE=""   # our X probe (tests/e2e/xprobe.cpp), beside the program
 
 zk_cleanup() {
   local rc=$?
@@ -103,6 +104,7 @@ zk_start_wm() {
 zk_prepare() {
   local program=$1 name=${2:-} dir
   dir=$(dirname "$program")
+  ZK_XPROBE=$dir/zk-xprobe
   ZK_WORK=$(mktemp -d /tmp/zk-e2e-XXXXXX)
   ZK_APP=$ZK_WORK
   if [ -n "$name" ]; then
@@ -338,3 +340,29 @@ zk_cell_picture() {
 # A text file of the program folder with its line ends shown: CR LF becomes "\r" at the
 # end of each line.
 zk_show_file() { sed 's/\r$/\\r/' "$ZK_APP/$1"; }
+
+# The pointer's picture as the screen shows it now: "WIDTH HEIGHT XHOT YHOT HASH".
+zk_cursor() {
+  [ -x "$ZK_XPROBE" ] || zk_fail "zk-xprobe is missing beside the program"
+  "$ZK_XPROBE" cursor
+}
+
+# Waits until the pointer shows a picture of W x H with its hot spot at (XHOT, YHOT);
+# fails with what it shows otherwise. The fifth argument is the number of looks, 0.1 s
+# apart (10 unless given).
+zk_wait_cursor() {
+  local want="$1 $2 $3 $4" now _
+  for _ in $(seq "${5:-10}"); do
+    now=$(zk_cursor)
+    [ "${now% *}" = "$want" ] && return 0
+    sleep 0.1
+  done
+  echo "the pointer shows ${now% *} (W H XHOT YHOT), not $want" >&2
+  return 1
+}
+
+# Asks window ID to close, as a window manager does when the player closes it.
+zk_close() {
+  [ -x "$ZK_XPROBE" ] || zk_fail "zk-xprobe is missing beside the program"
+  "$ZK_XPROBE" close "$1"
+}

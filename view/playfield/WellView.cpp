@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -149,18 +150,41 @@ void WellView::InitCells() {
     }
 }
 
+void WellView::SetVisible(bool visible) {
+    setVisible(visible);
+    ShowPointerNow();
+}
+
 void WellView::SetEnabled(bool enabled) {
     setEnabled(enabled);
     if (!enabled) captured_ = false;
+    ShowPointerNow();
 }
 
 void WellView::SetMousePointer(int16_t pointer) {
+    // Read on every mouse move under mouse control: only a change goes to the window.
+    if (pointer == mousePointer_ && testAttribute(Qt::WA_SetCursor)) return;
     mousePointer_ = pointer;
     if (pointer == 99) {
         setCursor(assets::GameCursor("cursor-well"));
     } else {
         setCursor(Qt::ArrowCursor);
     }
+    ShowPointerNow();
+}
+
+// Qt picks a widget's pointer when the mouse enters it, and a disabled widget lends the
+// choice to its window. So a well shown and then enabled under a resting pointer, as a
+// new game does it, kept the main window's arrow until the mouse left the well and came
+// back, and a change of its pointer went to that arrow as well. The pointer the well
+// should show is put on its window at once instead, when the well is what lies under it.
+void WellView::ShowPointerNow() {
+    if (!isVisible()) return;
+    QWindow* const handle = window()->windowHandle();
+    if (!handle || QApplication::widgetAt(QCursor::pos()) != this) return;
+    const QWidget* owner = this;  // disabled, the well shows its window's pointer
+    while (!owner->isWindow() && !owner->isEnabled()) owner = owner->parentWidget();
+    handle->setCursor(owner->cursor());
 }
 
 void WellView::SetPicture(Photo photo) {

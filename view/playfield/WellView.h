@@ -49,7 +49,7 @@ public:
 
     // Control and Well.
     bool Visible() const override { return !isHidden(); }
-    void SetVisible(bool visible) override { setVisible(visible); }
+    void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     void SetMousePointer(int16_t pointer) override;
     void SetPicture(Photo photo) override;
@@ -111,6 +111,7 @@ private:
         WellImage& image_;
     };
 
+    void ShowPointerNow();
     bool BranchOption() const;
     void Assign(WellImage& image, std::string_view picture);
     void Show(WellImage& image, bool visible);
