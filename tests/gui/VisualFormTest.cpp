@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "assets/Cursors.h"
+#include "assets/Pictures.h"
 
 #include "tests/gui/MainTest.h"
 
@@ -143,6 +144,35 @@ TEST_F(VisualFormTest, TheBackdropCoversTheScreenWithTheLogoUntilTheOptionsAreRe
     EXPECT_TRUE(black.isVisible());
     EXPECT_FALSE(black.isEnabled());  // it takes no mouse or key input
     EXPECT_TRUE(black.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+// The backdrop takes no input, yet its logo shows in its own colours, not greyed.
+TEST_F(VisualFormTest, TheLogoOnTheBackdropShowsPixelForPixelThePicture) {
+    screen = std::make_unique<QtWindowSet>(platform);
+    BlackForm& black = screen->blackForm();
+    QImage shown;
+    QRect logoBox;
+    platform.onPump = [&] {
+        if (!shown.isNull() || !black.isVisible() || black.zkLogo().isHidden()) return;
+        logoBox = black.zkLogo().geometry();
+        shown = black.grab(logoBox).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    game = std::make_unique<logic>(platform, *screen);
+    ASSERT_FALSE(shown.isNull()) << "the logo never showed while the game started";
+    EXPECT_FALSE(black.isEnabled());
+    const QImage picture = assets::Picture("zkLogo").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), picture.size());
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (shown.pixel(x, y) == picture.pixel(x, y)) continue;
+            if (differing++ == 0) first = {x, y};
+        }
+    }
+    EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y() << ": shown "
+                            << QColor(shown.pixel(first)).name().toStdString() << ", picture "
+                            << QColor(picture.pixel(first)).name().toStdString();
 }
 
 TEST_F(VisualFormTest, TheMainWindowHoldsTheKeysAfterStartUp) {

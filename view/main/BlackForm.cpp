@@ -1,11 +1,29 @@
 #include "view/main/BlackForm.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 
 #include "assets/Pictures.h"
 #include "platform/Controls.h"
 
-BlackForm::BlackForm() : zkLogo_(new QLabel(this)) {
+namespace {
+
+// An image that shows its picture as it is. The backdrop is disabled so that it takes no
+// input, and a disabled label would show its picture greyed.
+class PlainImage : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, pixmap());
+    }
+};
+
+}  // namespace
+
+BlackForm::BlackForm() : zkLogo_(new PlainImage(this)) {
     setObjectName(QStringLiteral("black"));
     // Below every other window also where a window manager raises what is clicked.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnBottomHint);
