@@ -5,6 +5,7 @@
 
 #include "assets/Pictures.h"
 #include "platform/Controls.h"
+#include "platform/WindowHints.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ BlackForm::BlackForm() : zkLogo_(new PlainImage(this)) {
     zkLogo_->setObjectName(QStringLiteral("zkLogo"));
     zkLogo_->setPixmap(assets::Pixmap("zkLogo"));
     zkLogo_->resize(347, 165);
+    // One entry in a taskbar, the main window's: the backdrop is no window to go to.
+    LeaveOutOfTaskbars(*this);
 }
 
 // showFullScreen() needs a window manager; the backdrop is simply sized to the screen.
