@@ -233,13 +233,14 @@ TEST_F(VisualFormTest, TheInformationOpenedFromTheMenuOnlyHidesWithItsButton) {
 
 TEST_F(VisualFormTest, AWindowManagersCloseRequestTakesTheWayOut) {
     Start();
+    screen->blackForm().close();  // the backdrop stays until the way out
+    EXPECT_TRUE(screen->blackForm().isVisible());
     std::filesystem::remove(dir + "/HI.SCO");
     visual->close();
     EXPECT_FALSE(visual->isVisible());
     EXPECT_TRUE(screen->message3Form().isVisible());
     EXPECT_TRUE(FileExists("HI.SCO"));
-    screen->blackForm().close();
-    EXPECT_TRUE(screen->blackForm().isVisible());
+    EXPECT_FALSE(platform.quit);
 }
 
 }  // namespace

@@ -56,4 +56,7 @@ void BlackForm::SetLogoLeft(int32_t twips) { zkLogo_->move(PixelsX(twips), zkLog
 void BlackForm::SetLogoTop(int32_t twips) { zkLogo_->move(zkLogo_->x(), PixelsY(twips)); }
 
 // The backdrop stays until the program ends; a window manager may not close it.
-void BlackForm::closeEvent(QCloseEvent* event) { event->ignore(); }
+void BlackForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (onCloseRequest) onCloseRequest();
+}

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 #include "app/Windows.h"
 
 // The start-up backdrop: black over the whole screen, the logo in its middle while the
@@ -25,6 +27,9 @@ public:
     void SetLogoVisible(bool visible) override { zkLogo_->setVisible(visible); }
 
     QLabel& zkLogo() { return *zkLogo_; }
+
+    // A close request from a window manager; the backdrop itself never closes.
+    std::function<void()> onCloseRequest;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

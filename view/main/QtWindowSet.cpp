@@ -20,7 +20,14 @@ QtWindowSet::~QtWindowSet() {
 }
 
 BlackForm& QtWindowSet::blackForm() {
-    if (!black_) black_ = std::make_unique<BlackForm>();
+    if (!black_) {
+        black_ = std::make_unique<BlackForm>();
+        // On the exit screen, closing the backdrop is closing the program, as the exit
+        // screen's button does; elsewhere the backdrop ignores it.
+        black_->onCloseRequest = [this] {
+            if (visual_ && message3_ && !visual_->isVisible() && message3_->isVisible()) message3_->close();
+        };
+    }
     return *black_;
 }
 

@@ -1,6 +1,7 @@
 #include "view/panels/PanelForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -57,6 +58,7 @@ QPushButton* PanelForm::MakeReturnButton(int left, int top) {
     button->setFont(assets::ComicFont(16, false));
     button->setCursor(assets::GameCursor("cursor-panel"));
     button->setGeometry(left, top, 79, 41);
+    returnButton_ = button;
     return button;
 }
 
@@ -85,4 +87,11 @@ void PanelForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// Closed by the window manager, a panel would hide behind the game's back (on the exit
+// screen nothing could end the program then); its button is pressed instead.
+void PanelForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (isVisible() && returnButton_) returnButton_->click();
 }

@@ -14,7 +14,8 @@ class VisualWindow;
 
 // What the four panels share: a borderless, modeless window laid over the main window's
 // well, placed in screen twips. A panel takes the keyboard while it shows and gives it
-// back to the main window when it hides, also where no window manager does that.
+// back to the main window when it hides, also where no window manager does that. A close
+// request from a window manager does what the panel's button does.
 class PanelForm : public QWidget {
 public:
     PanelForm(QWidget* mainWindow, Platform& platform, int width, int height, QColor background);
@@ -36,7 +37,8 @@ protected:
     // The main window the panel stands over (null when it has another parent).
     VisualWindow* MainWindow() const;
 
-    // The panel's Return button, in the classic look with the panel's arrow pointer.
+    // The panel's Return button, in the classic look with the panel's arrow pointer; a
+    // close request clicks it.
     QPushButton* MakeReturnButton(int left, int top);
 
     // Enter or Escape anywhere in the panel clicks this button, as a desktop form's
@@ -47,10 +49,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     Platform& platform_;
 
 private:
+    QPushButton* returnButton_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

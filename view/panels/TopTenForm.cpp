@@ -1,5 +1,6 @@
 #include "view/panels/TopTenForm.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -141,4 +142,15 @@ bool TopTenForm::eventFilter(QObject* watched, QEvent* event) {
         return Command1_KeyPress(static_cast<const QKeyEvent&>(*event));
     }
     return PanelForm::eventFilter(watched, event);
+}
+
+// A close request hides the list as its button does, and a name entry in progress ends
+// there with the name typed so far, as Enter on the main window ends it: with its list
+// closed by the window manager it would go on unseen, taking the next hot keys as letters.
+void TopTenForm::closeEvent(QCloseEvent* event) {
+    const bool entering = isVisible() && logic_ && logic_->GameState == NameEntry;
+    PanelForm::closeEvent(event);
+    if (!entering) return;
+    logic_->LeaveEditMode();
+    logic_->GiveUpNameEntry();
 }
