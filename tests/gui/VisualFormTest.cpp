@@ -220,6 +220,18 @@ TEST_F(VisualFormTest, TheWayOutShowsTheInformationAloneOnBlackAndItsButtonEnds)
     }
 }
 
+// Enter typed right after Exit reaches the main window, which had the keys then; by the
+// time it is handled the main window is gone, and the key is the exit screen's.
+TEST_F(VisualFormTest, EnterTypedAheadOfTheWayOutEndsTheProgram) {
+    Start();
+    visual->ExitClicked();
+    ASSERT_TRUE(screen->message3Form().isVisible());
+    Key(Qt::Key_Return, "\r");
+    EXPECT_TRUE(platform.quit);
+    EXPECT_FALSE(screen->message3Form().isVisible());
+    EXPECT_FALSE(screen->blackForm().isVisible());
+}
+
 TEST_F(VisualFormTest, TheInformationOpenedFromTheMenuOnlyHidesWithItsButton) {
     Start();
     visual->InfoClick();

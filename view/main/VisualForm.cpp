@@ -182,6 +182,18 @@ void VisualForm::Show() {
     TakeKeys();
 }
 
+// Only the way out hides this window, right after it has shown the information panel
+// alone on the backdrop. The panel asked for the keys while the window system was still
+// mapping it, and hiding this window sends them elsewhere until that is done: a key
+// pressed then went to the backdrop and was lost, and Enter typed ahead came to this
+// hidden window and closed the panel, leaving nothing to end the program. So the panel
+// takes the keys here, and input waits until the window system has given them.
+void VisualForm::Hide() {
+    hide();
+    Message3Form& info = windows_.message3Form();
+    if (info.isVisible()) info.HoldKeys();
+}
+
 // Without a window manager nothing activates a window that is shown: keys would go to
 // whatever window lies under the pointer. The main window claims them.
 void VisualForm::TakeKeys() {

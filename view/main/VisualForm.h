@@ -26,7 +26,7 @@ public:
     // Window.
     bool Visible() const override { return isVisible(); }
     void Show() override;
-    void Hide() override { hide(); }
+    void Hide() override;
 
     // VisualWindow.
     void SetLogic(logic& controller) override;

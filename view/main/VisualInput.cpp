@@ -1,4 +1,5 @@
 // The main window's routing of keys, mouse buttons and timer ticks to the controller.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -10,6 +11,7 @@
 #include "app/logic.h"
 #include "view/main/QtWindowSet.h"
 #include "view/main/VisualForm.h"
+#include "view/panels/Message3Form.h"
 
 namespace {
 
@@ -57,6 +59,13 @@ int16_t ColumnAt(double twipsFromLeft) {
 // event for each of them.
 void VisualForm::keyPressEvent(QKeyEvent* event) {
     event->accept();
+    if (isHidden()) {
+        // Typed ahead of the way out, while this window still had the keys: it is the exit
+        // screen's, whose panel holds them now (Enter there ends the program).
+        Message3Form& info = windows_.message3Form();
+        if (info.isVisible()) QApplication::sendEvent(info.focusWidget() ? info.focusWidget() : &info, event);
+        return;
+    }
     Form_KeyDown(KeyCodeOf(event->key()));
     for (const QChar c : event->text()) {
         const std::string code = ToCp1252(QString(c));

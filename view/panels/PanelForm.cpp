@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/Windows.h"
 #include "assets/Cursors.h"
@@ -23,6 +26,23 @@ PanelForm::PanelForm(QWidget* mainWindow, Platform& platform, int width, int hei
 
 void PanelForm::SetLeftTwips(int32_t twips) { move(PixelsX(twips), y()); }
 void PanelForm::SetTopTwips(int32_t twips) { move(x(), PixelsY(twips)); }
+
+void PanelForm::HoldKeys() {
+    activateWindow();
+    const QWindow* const handle = windowHandle();
+    if (!handle || QGuiApplication::focusWindow() == handle) return;
+    QEventLoop wait;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, handle](QWindow* focus) {
+        if (focus == handle) wait.quit();
+    });
+    limit.start(1000);
+    // Held input stays queued and goes, once this returns, to the window that has the
+    // keys by then.
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 QStyle* PanelForm::ClassicStyle() {
     static QStyle* const style = [] {

@@ -23,6 +23,11 @@ public:
     void SetLeftTwips(int32_t twips);
     void SetTopTwips(int32_t twips);
 
+    // Asks for the keyboard and waits, handling everything but input, until the window
+    // system has given it (a second at most). Input that comes meanwhile then goes to
+    // the panel, wherever the window system sent it.
+    void HoldKeys();
+
     // The small-desktop-form look of frames, option buttons, scroll bars and command
     // buttons: Qt's "Windows" style with its standard palette, for the panels' own
     // controls only. Shared by all panels, alive as long as the application.
