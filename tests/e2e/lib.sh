@@ -366,16 +366,3 @@ zk_close() {
   [ -x "$ZK_XPROBE" ] || zk_fail "zk-xprobe is missing beside the program"
   "$ZK_XPROBE" close "$1"
 }
-
-# Pushes the falling blocks down (Down, three at a time) until the program shows a window
-# of W x H, such as the high-score list after a game over; prints its id.
-zk_drop_until_window() {
-  local id _
-  for _ in $(seq "${3:-600}"); do
-    id=$(zk_windows_of_size "$1" "$2" | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$ZK_PID" 2>/dev/null || zk_fail "the program ended during the game"
-    ZK_KEY_PAUSE=0.02 zk_key Down Down Down
-  done
-  return 1
-}

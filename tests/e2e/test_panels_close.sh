@@ -6,20 +6,17 @@
 . "$(dirname "$0")/lib.sh"
 zk_setup "$1"
 
-# Sound off, start level 10 (the fastest fall), keyboard, pipes, English; and a list
-# whose last three rows any finished game beats.
-printf ' 0 \r\n 10 \r\n 0 \r\n 0 \r\nE\r\n' >"$ZK_WORK/OPTIONS.TXT"
-printf '"Ann",1,7,2500\r\n"Bo",1,5,1200\r\n"Cy",2,3,300\r\n"Di",1,2,200\r\n"Ed",1,1,150\r\n"Flo",1,1,120\r\n"Gus",1,1,110\r\n"Hal",1,1,-1\r\n"Ida",1,1,-1\r\n"Jo",1,1,-1\r\n1290640580\r\n' \
-  >"$ZK_WORK/HI.SCO"
+zk_files_for_name_entry
 zk_start
 black=$(zk_windows_of_size "$ZK_SCREEN_W" "$ZK_SCREEN_H" | head -1)
 main_there() { [ -n "$(zk_windows_of_size 640 480)" ]; }
 
 # Each panel by its hot key, closed: gone, the program going on. The options' Return
-# writes OPTIONS.TXT (here: the same values back, so its time shows the write).
+# writes OPTIONS.TXT (taken away before each close, so that a write shows).
 for panel in "o 297 422 options" "h 297 422 rules" "i 297 422 information" "c 297 424 high-score"; do
   set -- $panel
-  rm -f "$ZK_WORK/OPTIONS.TXT"
+  cp "$ZK_APP/OPTIONS.TXT" "$ZK_WORK/options.kept"
+  rm -f "$ZK_APP/OPTIONS.TXT"
   zk_key "$1"
   id=$(zk_wait_window "$2" "$3") || zk_fail "no $4 panel after $1"
   zk_close "$id"
@@ -29,10 +26,10 @@ for panel in "o 297 422 options" "h 297 422 rules" "i 297 422 information" "c 29
     zk_wait_file OPTIONS.TXT
   else
     sleep 0.2
-    [ ! -e "$ZK_WORK/OPTIONS.TXT" ] || zk_fail "closing the $4 panel wrote OPTIONS.TXT"
+    [ ! -e "$ZK_APP/OPTIONS.TXT" ] || zk_fail "closing the $4 panel wrote OPTIONS.TXT"
   fi
+  cp "$ZK_WORK/options.kept" "$ZK_APP/OPTIONS.TXT"
 done
-printf ' 0 \r\n 10 \r\n 0 \r\n 0 \r\nE\r\n' >"$ZK_WORK/OPTIONS.TXT"
 
 # The backdrop ignores a close request while the game goes on.
 zk_close "$black"
@@ -50,11 +47,10 @@ if [ -n "$(xdotool search --onlyvisible --name '^System message$' 2>/dev/null)" 
 
 # A game into the list; a letter of the name, then the list closed: the entry ends with
 # that letter, and h opens the rules instead of becoming the second letter.
-zk_key s
-list=$(zk_drop_until_window 297 424) || zk_fail "the high-score list did not open after the game"
+zk_play_to_list
 sleep 0.3
 zk_key Q
-zk_close "$list"
+zk_close "$ZK_LIST"
 zk_wait_no_window 297 424 || zk_fail "the list stayed after a close request"
 zk_key h
 zk_wait_window 297 422 >/dev/null || zk_fail "h after the closed list did not open the rules"
@@ -68,7 +64,7 @@ panel=$(zk_wait_window 297 422) || zk_fail "no exit screen"
 zk_wait_no_window 640 480 || zk_fail "the main window stayed on the exit screen"
 zk_close "$panel"
 zk_wait_exit 50
-grep -q '^"Q",10,' "$ZK_WORK/HI.SCO" || { zk_show_file HI.SCO; zk_fail "HI.SCO does not hold the name Q"; }
+grep -q '^"Q",10,' "$ZK_APP/HI.SCO" || { zk_show_file HI.SCO; zk_fail "HI.SCO does not hold the name Q"; }
 
 # Again, closing the backdrop this time.
 zk_start
