@@ -24,5 +24,6 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)"
+# ZK_WERROR=ON (CI) makes any warning an error; ZK_JOBS limits the parallel build.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZK_WERROR="${ZK_WERROR:-OFF}"
+cmake --build build -j "${ZK_JOBS:-$(nproc)}"

@@ -21,8 +21,8 @@ const QColor navy(0, 0, 128), yellow(255, 255, 0), lightYellow(255, 255, 192), g
 struct Expected {
     std::string name;
     QRect place;                    // in the window or frame that holds it
-    std::optional<QString> caption;  // the design caption
-    std::optional<QColor> text, back;
+    std::optional<QString> caption{};  // the design caption
+    std::optional<QColor> text{}, back{};
     int fontPx = 0;  // 0: not checked
     bool bold = false;
 };
@@ -41,9 +41,9 @@ protected:
             const QWidget* w = Find(panel, e.name.c_str());
             if (!w) continue;
             EXPECT_EQ(w->geometry(), e.place);
-            if (e.caption) EXPECT_EQ(CaptionOf(w), *e.caption);
-            if (e.text) EXPECT_EQ(w->palette().color(QPalette::WindowText), *e.text);
-            if (e.back) EXPECT_EQ(w->palette().color(QPalette::Window), *e.back);
+            if (e.caption) { EXPECT_EQ(CaptionOf(w), *e.caption); }
+            if (e.text) { EXPECT_EQ(w->palette().color(QPalette::WindowText), *e.text); }
+            if (e.back) { EXPECT_EQ(w->palette().color(QPalette::Window), *e.back); }
             if (e.fontPx) {
                 EXPECT_EQ(w->font().pixelSize(), e.fontPx);
                 EXPECT_EQ(w->font().bold(), e.bold);

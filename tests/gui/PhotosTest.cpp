@@ -100,7 +100,7 @@ TEST(BackdropTest, IsAGreenFieldWithTheGeyserWhereTheWellSits) {
         for (int x = 0; x < 640; ++x) {
             const QPoint p(x, y);
             const bool onBall = std::any_of(std::begin(kBalls), std::end(kBalls), [&](const BallCase& b) { return b.extent.contains(p); });
-            if (!kFrame.contains(p) && !onBall) ASSERT_EQ(backdrop.pixel(p), kField) << x << ", " << y;
+            if (!kFrame.contains(p) && !onBall) { ASSERT_EQ(backdrop.pixel(p), kField) << x << ", " << y; }
         }
     }
 }

@@ -144,7 +144,10 @@ TEST(SpritesTest, BarkIsMottledWithOneFleckAndAQuarterDarkShadowEdge) {
     for (const auto& [name, horizontal] : {std::pair{"HB", true}, std::pair{"VB", false}}) {
         SCOPED_TRACE(name);
         const QImage& image = assets::Picture(name);
-        const auto line = [&](int l, int along) { return horizontal ? At(image, along, 7 + l) : At(image, 7 + l, along); };
+        // A copy: clang 14 cannot capture a structured binding.
+        const auto line = [&, horizontal = horizontal](int l, int along) {
+            return horizontal ? At(image, along, 7 + l) : At(image, 7 + l, along);
+        };
         int flecks = 0, dark = 0;
         for (int l = 0; l < 5; ++l) {
             std::set<QRgb> seen;
