@@ -286,7 +286,7 @@ TEST_F(MainInput, AClickOnThePauseSignEndsThePauseAndRestartsTheTick) {
 TEST_F(MainInput, TheTimersDriveTheTickTheCursorAndTheEndOfTheGameOverSign) {
     visual->StartClick();
     visual->Timer1().SetInterval(20);
-    QTest::qWait(120);
+    (void)QTest::qWaitFor([&] { return game->GameState == Falling; }, 2000);  // however loaded the machine
     EXPECT_EQ(game->GameState, Falling);  // the first tick brought a block
     visual->Timer1().SetEnabled(false);
 
