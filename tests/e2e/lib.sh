@@ -14,6 +14,8 @@
 
 set -euo pipefail
 
+ZK_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 ZK_SCREEN_W=${ZK_SCREEN_W:-1024}
 ZK_SCREEN_H=${ZK_SCREEN_H:-768}
 ZK_WORK=""     # the work folder: the X server's files, out.log, screenshots
@@ -39,6 +41,11 @@ zk_cleanup() {
   if [ -n "$ZK_XVFB_PID" ]; then
     kill "$ZK_XVFB_PID" 2>/dev/null || true
     wait "$ZK_XVFB_PID" 2>/dev/null || true
+  fi
+  if [ -n "$ZK_WORK" ] && compgen -G "$ZK_WORK/.sanitizer.*" >/dev/null; then
+    cat "$ZK_WORK"/.sanitizer.*
+    echo "FAIL: the program's sanitizers reported the above" >&2
+    rc=1
   fi
   if [ -n "$ZK_WORK" ]; then
     if [ "${ZK_KEEP:-0}" = 1 ] || [ "$rc" != 0 ]; then
@@ -112,6 +119,10 @@ zk_prepare() {
     mkdir "$ZK_APP"
   fi
   cp "$program" "$ZK_APP/zirna-kovel"
+  # A program built with sanitizers writes its reports here, and the test fails on one.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$ZK_WORK/.sanitizer"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$ZK_WORK/.sanitizer"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$ZK_LIB_DIR/lsan.supp:print_suppressions=0"
   local wav
   for wav in down.wav box.wav line.wav; do
     [ -f "$dir/$wav" ] || zk_fail "$wav is missing beside $program"
