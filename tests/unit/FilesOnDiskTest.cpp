@@ -174,7 +174,8 @@ TEST_F(FilesOnDiskTest, AFolderThatCannotBeFlushedIsSaidOnceButTheSaveStands) {
     Put(path, "old");
     for (const auto& [error, lines] : {std::pair{EIO, 1}, {EINVAL, 0}}) {
         testing::internal::CaptureStderr();
-        const auto problem = files::WriteFileSafely(path, "new", [&](SaveStep step) {
+        // A copy: clang 14 cannot capture a structured binding.
+        const auto problem = files::WriteFileSafely(path, "new", [error = error](SaveStep step) {
             return step == SaveStep::SyncFolder ? error : 0;
         });
         const std::string err = testing::internal::GetCapturedStderr();
