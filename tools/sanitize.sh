@@ -19,10 +19,12 @@ cmake --build "$build" -j "${ZK_JOBS:-$(nproc)}" >/dev/null
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 echo "sanitizers: the unit, widget and end-to-end tests built with ASan and UBSan"
-# test_main_play races the game's ticks with its screenshots, a race that the slower
-# sanitized program loses on a loaded machine; the name entry's test plays a game too.
-ctest --test-dir "$build" -L '^(unit|gui|e2e)$' -LE openbox -E '^e2e\.test_main_play$' -j "$(nproc)" \
-  --output-on-failure >"$build/ctest.log" 2>&1 || {
+# Left out: test_main_play races the game's ticks with its screenshots, a race that the
+# slower sanitized program loses on a loaded machine (the name entry's test plays a game
+# too); test_main_exit_enter slows the program with strace, under which LeakSanitizer
+# cannot run, and takes a minute.
+ctest --test-dir "$build" -L '^(unit|gui|e2e)$' -LE openbox -E '^e2e\.test_main_(play|exit_enter)$' \
+  -j "$(nproc)" --output-on-failure >"$build/ctest.log" 2>&1 || {
   grep -v -E '^ +Start |  Passed ' "$build/ctest.log"
   echo "sanitizers: a test failed; the output is in $build/ctest.log" >&2
   exit 1
