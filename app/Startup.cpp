@@ -4,7 +4,7 @@
 
 #include "app/Platform.h"
 #include "app/logic.h"
-#include "view/panels/files/TextFile.h"
+#include "datafiles/TextFile.h"
 
 namespace Startup {
 

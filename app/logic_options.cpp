@@ -2,9 +2,9 @@
 #include "app/logic.h"
 
 #include "app/Startup.h"
-#include "view/panels/files/OptionsFile.h"
-#include "view/panels/files/SafeWrite.h"
-#include "view/panels/files/TextFile.h"
+#include "datafiles/OptionsFile.h"
+#include "datafiles/SafeWrite.h"
+#include "datafiles/TextFile.h"
 
 int16_t logic::Sound() const { return sound_; }
 void logic::Sound(int16_t value) { sound_ = value; }

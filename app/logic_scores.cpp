@@ -2,9 +2,9 @@
 #include "app/logic.h"
 
 #include "app/Startup.h"
-#include "view/panels/files/SafeWrite.h"
-#include "view/panels/files/ScoreFile.h"
-#include "view/panels/files/TextFile.h"
+#include "datafiles/SafeWrite.h"
+#include "datafiles/ScoreFile.h"
+#include "datafiles/TextFile.h"
 
 namespace {
 

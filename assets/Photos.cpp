@@ -6,7 +6,7 @@
 namespace assets {
 namespace {
 
-// Painted at build time (PhotoPaint*.cpp, zk-photobake) and carried as resources:
+// Painted at build time (tools/photopaint, zk-photobake) and carried as resources:
 // decoding costs about a millisecond a picture, painting a hundred or more.
 QImage Decode(const char* name) {
     return QImage(QStringLiteral(":/photos/") + QLatin1String(name) + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);

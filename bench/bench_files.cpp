@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "view/panels/files/SafeWrite.h"
-#include "view/panels/files/ScoreFile.h"
+#include "datafiles/SafeWrite.h"
+#include "datafiles/ScoreFile.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "assets/Catalog.h"
-#include "assets/PhotoPaint.h"
+#include "tools/photopaint/PhotoPaint.h"
 
 namespace {
 
 // What start-up shows: the backdrop with its photograph, and the logo.
 void PaintStartUp(benchmark::State& state) {
     for (auto _ : state) {
-        const QImage photo = assets::photo::PaintGeysir0();
-        benchmark::DoNotOptimize(assets::photo::PaintBackdrop(photo));
-        benchmark::DoNotOptimize(assets::photo::PaintLogo());
+        const QImage photo = photopaint::PaintGeysir0();
+        benchmark::DoNotOptimize(photopaint::PaintBackdrop(photo));
+        benchmark::DoNotOptimize(photopaint::PaintLogo());
     }
 }
 
@@ -34,7 +34,7 @@ void DecodeStartUp(benchmark::State& state) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (const auto& picture : assets::photo::PaintedPictures()) {
+    for (const auto& picture : photopaint::PaintedPictures()) {
         benchmark::RegisterBenchmark((std::string("paint/") + picture.name).c_str(), [paint = picture.paint](benchmark::State& state) {
             for (auto _ : state) benchmark::DoNotOptimize(paint());
         })->Unit(benchmark::kMillisecond);

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string_view>
 
+#include "datafiles/TextFile.h"
 #include "platform/WaveData.h"
-#include "view/panels/files/TextFile.h"
 
 std::optional<QByteArray> ReadSoundFile(const std::string& path) {
     // Opened by the path's own bytes: as a QString a folder name that is not valid UTF-8

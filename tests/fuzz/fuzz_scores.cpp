@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "view/panels/files/ScoreFile.h"
+#include "datafiles/ScoreFile.h"
 
 namespace {
 

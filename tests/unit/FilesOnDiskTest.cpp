@@ -20,11 +20,11 @@
 #include <thread>
 #include <vector>
 
+#include "datafiles/OptionsFile.h"
+#include "datafiles/SafeWrite.h"
+#include "datafiles/ScoreFile.h"
+#include "datafiles/TextFile.h"
 #include "tests/fakes/Unprivileged.h"
-#include "view/panels/files/OptionsFile.h"
-#include "view/panels/files/SafeWrite.h"
-#include "view/panels/files/ScoreFile.h"
-#include "view/panels/files/TextFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "view/panels/files/OptionsFile.h"
+#include "datafiles/OptionsFile.h"
 
 using files::GameOptions;
 using files::OptionsState;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "view/panels/files/ScoreFile.h"
+#include "datafiles/ScoreFile.h"
 
 using files::ScoreRow;
 using files::ScoreRows;

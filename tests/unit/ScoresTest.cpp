@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "datafiles/ScoreFile.h"
 #include "tests/fakes/GameFixture.h"
 #include "tests/fakes/Unprivileged.h"
-#include "view/panels/files/ScoreFile.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "datafiles/OptionsFile.h"
+#include "datafiles/ScoreFile.h"
 #include "tests/fakes/GameFixture.h"
-#include "view/panels/files/OptionsFile.h"
-#include "view/panels/files/ScoreFile.h"
 
 namespace {
 

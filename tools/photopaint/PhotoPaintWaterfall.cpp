@@ -1,8 +1,8 @@
 // A broad waterfall plunging over a dark rock wall, a thin one beside it.
-#include "assets/PhotoCanvas.h"
-#include "assets/PhotoPaint.h"
+#include "tools/photopaint/PhotoCanvas.h"
+#include "tools/photopaint/PhotoPaint.h"
 
-namespace assets::photo {
+namespace photopaint {
 namespace {
 
 constexpr int W = kPhotoWidth, H = kPhotoHeight;
@@ -119,4 +119,4 @@ QImage PaintWaterfall() {
     return ToCube(canvas, 65);
 }
 
-}  // namespace assets::photo
+}  // namespace photopaint

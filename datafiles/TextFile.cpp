@@ -1,4 +1,4 @@
-#include "view/panels/files/TextFile.h"
+#include "datafiles/TextFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

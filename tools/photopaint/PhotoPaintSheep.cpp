@@ -1,8 +1,8 @@
 // A close portrait of a horned sheep, a second one just behind it.
-#include "assets/PhotoCanvas.h"
-#include "assets/PhotoPaint.h"
+#include "tools/photopaint/PhotoCanvas.h"
+#include "tools/photopaint/PhotoPaint.h"
 
-namespace assets::photo {
+namespace photopaint {
 namespace {
 
 constexpr int W = kPhotoWidth, H = kPhotoHeight;
@@ -214,4 +214,4 @@ QImage PaintSheep() {
     return ToCube(canvas, 65);
 }
 
-}  // namespace assets::photo
+}  // namespace photopaint

@@ -1,8 +1,8 @@
-#include "view/panels/files/OptionsFile.h"
+#include "datafiles/OptionsFile.h"
 
 #include <array>
 
-#include "view/panels/files/TextFile.h"
+#include "datafiles/TextFile.h"
 
 namespace files {
 

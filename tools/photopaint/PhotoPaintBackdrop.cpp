@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "assets/PhotoCanvas.h"
-#include "assets/PhotoPaint.h"
+#include "tools/photopaint/PhotoCanvas.h"
+#include "tools/photopaint/PhotoPaint.h"
 
-namespace assets::photo {
+namespace photopaint {
 namespace {
 
 constexpr QRgb kField = qRgb(0, 102, 0);
@@ -110,4 +110,4 @@ QImage PaintBackdrop(const QImage& wellPhoto) {
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-}  // namespace assets::photo
+}  // namespace photopaint

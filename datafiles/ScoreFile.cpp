@@ -1,9 +1,9 @@
-#include "view/panels/files/ScoreFile.h"
+#include "datafiles/ScoreFile.h"
 
 #include <optional>
 #include <vector>
 
-#include "view/panels/files/TextFile.h"
+#include "datafiles/TextFile.h"
 
 namespace files {
 namespace {

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "assets/PhotoCanvas.h"
-#include "assets/PhotoPaint.h"
+#include "tools/photopaint/PhotoCanvas.h"
+#include "tools/photopaint/PhotoPaint.h"
 
-namespace assets::photo {
+namespace photopaint {
 namespace {
 
 constexpr QColor kPanel(255, 204, 0), kBorder(204, 0, 0);
@@ -86,4 +86,4 @@ QImage PaintLogo() {
     return LimitColours(image, 256);
 }
 
-}  // namespace assets::photo
+}  // namespace photopaint

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "assets/PhotoPaint.h"
+#include "tools/photopaint/PhotoPaint.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zk-photobake: cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const auto& picture : assets::photo::PaintedPictures()) {
+    for (const auto& picture : photopaint::PaintedPictures()) {
         const QString file = out + "/" + QString::fromLatin1(picture.name) + ".png";
         const QImage image = picture.paint();
         if (image.isNull() || !image.save(file)) {

@@ -1,4 +1,4 @@
-#include "view/panels/files/SafeWrite.h"
+#include "datafiles/SafeWrite.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "view/panels/files/TextFile.h"
+#include "datafiles/TextFile.h"
 
 namespace files {
 namespace {

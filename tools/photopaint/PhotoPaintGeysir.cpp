@@ -1,8 +1,8 @@
 // The geyser, before it bursts and erupting.
-#include "assets/PhotoCanvas.h"
-#include "assets/PhotoPaint.h"
+#include "tools/photopaint/PhotoCanvas.h"
+#include "tools/photopaint/PhotoPaint.h"
 
-namespace assets::photo {
+namespace photopaint {
 namespace {
 
 constexpr int W = kPhotoWidth, H = kPhotoHeight;
@@ -168,4 +168,4 @@ QImage PaintGeysir1() {
     return ToCube(canvas, 65);
 }
 
-}  // namespace assets::photo
+}  // namespace photopaint

@@ -1,6 +1,6 @@
-#include "assets/PhotoPaint.h"
+#include "tools/photopaint/PhotoPaint.h"
 
-namespace assets::photo {
+namespace photopaint {
 
 std::span<const PaintedPicture> PaintedPictures() {
     static const PaintedPicture table[] = {
@@ -15,4 +15,4 @@ std::span<const PaintedPicture> PaintedPictures() {
     return table;
 }
 
-}  // namespace assets::photo
+}  // namespace photopaint

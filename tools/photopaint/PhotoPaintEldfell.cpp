@@ -1,8 +1,8 @@
 // An eruption at night: lava fountaining behind a white church.
-#include "assets/PhotoCanvas.h"
-#include "assets/PhotoPaint.h"
+#include "tools/photopaint/PhotoCanvas.h"
+#include "tools/photopaint/PhotoPaint.h"
 
-namespace assets::photo {
+namespace photopaint {
 namespace {
 
 constexpr int W = kPhotoWidth, H = kPhotoHeight;
@@ -160,4 +160,4 @@ QImage PaintEldfell() {
     return ToCube(canvas, 65);
 }
 
-}  // namespace assets::photo
+}  // namespace photopaint
