@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace zk {
+
 // The desktop services the controller relies on: the screen, the pointer, the program's
 // folder, the event pump, message boxes, sound, random numbers and the way out.
 // Implemented on Qt in platform/; tests use a recording fake.
@@ -45,3 +47,5 @@ public:
     // Ends the program at once, running no window's closing code.
     virtual void Quit() = 0;
 };
+
+}  // namespace zk

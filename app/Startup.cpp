@@ -6,7 +6,7 @@
 #include "app/logic.h"
 #include "datafiles/TextFile.h"
 
-namespace Startup {
+namespace zk::Startup {
 
 void Main(Platform& platform, WindowSet& windows) {
     // Never another folder in its place: an empty AppPath keeps the files in memory.
@@ -30,4 +30,4 @@ void Main(Platform& platform, WindowSet& windows) {
     platform.PumpEvents();
 }
 
-}  // namespace Startup
+}  // namespace zk::Startup

@@ -7,7 +7,7 @@
 #include "app/logic.h"
 
 // The start-up procedure and the program's globals, in their order of declaration.
-namespace Startup {
+namespace zk::Startup {
 
 inline std::string Language = "E";  // the language letter: E W C G F S I
 // The program folder followed by "/", as the file system's bytes; empty when the folder
@@ -23,4 +23,4 @@ inline std::unique_ptr<logic> TheLogic;  // keeps the one controller alive
 // screen, with Platform::Quit called and no window shown.
 void Main(Platform& platform, WindowSet& windows);
 
-}  // namespace Startup
+}  // namespace zk::Startup

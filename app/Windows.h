@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zk {
+
 // The six windows as the controller sees them: exactly the operations and control
 // properties it calls or sets. The Qt windows in view/ implement them.
 //
@@ -174,3 +176,5 @@ public:
     virtual Message2Window& Message2() = 0;
     virtual Message3Window& Message3() = 0;
 };
+
+}  // namespace zk

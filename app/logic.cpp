@@ -5,12 +5,14 @@
 
 #include "app/Startup.h"
 
+namespace zk {
+
 logic::logic(Platform& platform, WindowSet& windows) : platform_(platform), windows_(windows) {
     Class_Initialize();
 }
 
 void logic::Class_Initialize() {
-    CanDrop = True;
+    CanDrop = kTrue;
     paused_ = 0;
     GameState = Idle;
 
@@ -136,7 +138,7 @@ void logic::NewBlockStep() {
         return;
     }
     GameState = Falling;
-    CanDrop = True;
+    CanDrop = kTrue;
     visual.PaintTemp(10, 4, BlockUp, BlockDown, BlockLeft, BlockRight);
 }
 
@@ -156,7 +158,7 @@ void logic::FallingStep() {
     BlockRow = static_cast<int16_t>(BlockRow - 1);
     visual.MoveTemp(BlockRow, BlockCol);
     if (Blocked()) {
-        CanDrop = False;  // at rest: it lands at the next step
+        CanDrop = kFalse;  // at rest: it lands at the next step
         PlaySound("box.wav");
     }
 }
@@ -198,7 +200,7 @@ void logic::GameOver() {
 void logic::SpeedStep() {
     // nearbyint rounds in the default mode, to nearest with halves to even: 85 ms gives
     // 76.5 and so 76, and 4 ms stays 4 for ever.
-    ::Timer& timer = windows_.visual().Timer1();
+    zk::Timer& timer = windows_.visual().Timer1();
     timer.SetInterval(static_cast<int32_t>(std::nearbyint(timer.Interval() * 0.9)));
 }
 
@@ -257,3 +259,5 @@ void logic::EndGame() {
     platform_.PumpEvents();
     platform_.Quit();
 }
+
+}  // namespace zk

@@ -7,6 +7,8 @@
 #include "app/Platform.h"
 #include "app/Windows.h"
 
+namespace zk {
+
 // Values of GameState.
 enum : int16_t {
     NewBlock = 1,
@@ -19,8 +21,8 @@ enum : int16_t {
 };
 
 // Truth values as the game stores and passes them.
-inline constexpr int16_t True = -1;
-inline constexpr int16_t False = 0;
+inline constexpr int16_t kTrue = -1;
+inline constexpr int16_t kFalse = 0;
 
 // A board array: rows 0..10 by columns 0..7, indexed [row][column]. Rows 1..10 (1 at the
 // bottom) and columns 1..7 (1 at the left) are the board; row 0 and column 0 stay 0.
@@ -109,7 +111,7 @@ public:
     std::array<int16_t, 11> TopEndLevel{};
     std::array<int32_t, 11> TopScore{};
     int16_t EditRow = 0;
-    int16_t CanDrop = True;
+    int16_t CanDrop = kTrue;
     // (The storage of Paused, Sound, StartLevel, Control and BlockType is private below.)
     int16_t GameStartLevel = 0;
 
@@ -158,3 +160,5 @@ private:
     bool optionsFileKept_ = false;
     bool scoreFileKept_ = false;
 };
+
+}  // namespace zk

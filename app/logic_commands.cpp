@@ -5,6 +5,8 @@
 
 #include "app/Startup.h"
 
+namespace zk {
+
 // ---- Moving the falling block -----------------------------------------------------------
 
 // Every command acts only on a falling block. While paused, the turn, the steps and Down
@@ -12,7 +14,7 @@
 
 void logic::RotateKeyPressed() {
     if (GameState != Falling) return;
-    if (paused_ == True) {
+    if (paused_ == kTrue) {
         EndPause();
         return;
     }
@@ -21,7 +23,7 @@ void logic::RotateKeyPressed() {
 
 void logic::LeftKeyPressed() {
     if (GameState != Falling) return;
-    if (paused_ == True) {
+    if (paused_ == kTrue) {
         EndPause();
         return;
     }
@@ -33,7 +35,7 @@ void logic::LeftKeyPressed() {
 
 void logic::RightKeyPressed() {
     if (GameState != Falling) return;
-    if (paused_ == True) {
+    if (paused_ == kTrue) {
         EndPause();
         return;
     }
@@ -46,14 +48,14 @@ void logic::RightKeyPressed() {
 // The down commands act only until the block first comes to rest: a block resting on the
 // stack cannot be pushed into its last tick early.
 void logic::DownKeyPressed() {
-    if (GameState != Falling || CanDrop != True) return;
-    if (paused_ == True) {
+    if (GameState != Falling || CanDrop != kTrue) return;
+    if (paused_ == kTrue) {
         EndPause();
         return;
     }
     Timer();
     // Restarting the timer gives the player a full interval after the push.
-    ::Timer& timer1 = windows_.visual().Timer1();
+    zk::Timer& timer1 = windows_.visual().Timer1();
     timer1.SetEnabled(false);
     timer1.SetEnabled(true);
 }
@@ -61,14 +63,14 @@ void logic::DownKeyPressed() {
 // The drop ignores the pause: it only moves the block's row, and the tick it runs stands
 // still while the PAUSE sign shows, so the picture catches up after the pause.
 void logic::DownMousePressed() {
-    if (GameState != Falling || CanDrop != True) return;
+    if (GameState != Falling || CanDrop != kTrue) return;
     // Row 1 is never the target: in an empty column the block still comes to rest there
     // by an ordinary fall, with its sound, and can be moved for one more tick.
     for (int r = BlockRow - 1; r >= 2; --r) {
         if (PipeUp[r][BlockCol] == 0) BlockRow = static_cast<int16_t>(r);
     }
     Timer();
-    ::Timer& timer1 = windows_.visual().Timer1();
+    zk::Timer& timer1 = windows_.visual().Timer1();
     timer1.SetEnabled(false);
     timer1.SetEnabled(true);
 }
@@ -76,7 +78,7 @@ void logic::DownMousePressed() {
 // Steers towards the column under the pointer as far as the block's own row is free; it
 // never passes a block. The picture is placed even when the block could not move.
 void logic::MouseToCol(int16_t iX) {
-    if (GameState != Falling || iX > 7 || iX < 1 || iX == BlockCol || paused_ == True) return;
+    if (GameState != Falling || iX > 7 || iX < 1 || iX == BlockCol || paused_ == kTrue) return;
     if (iX < BlockCol) {
         for (int c = BlockCol - 1; c >= iX; --c) {
             if (PipeUp[BlockRow][c] != 0) break;
@@ -95,11 +97,11 @@ void logic::MouseToCol(int16_t iX) {
 
 // The PAUSE sign (which holds the ticks) and the flag (which the commands test) always
 // change together. The callers of this property hide the sign first.
-void logic::Paused(bool value) { paused_ = value ? True : False; }
+void logic::Paused(bool value) { paused_ = value ? kTrue : kFalse; }
 
 void logic::EndPause() {
     windows_.visual().pause().SetVisible(false);
-    paused_ = False;
+    paused_ = kFalse;
 }
 
 // Pauses only a running game, and does not toggle: pressed again it does nothing.
@@ -107,7 +109,7 @@ void logic::PauseKey() {
     VisualWindow& visual = windows_.visual();
     if (!visual.Timer1().Enabled() || visual.pause().Visible()) return;
     visual.pause().SetVisible(true);
-    paused_ = True;
+    paused_ = kTrue;
 }
 
 // ---- Typed characters -----------------------------------------------------------------
@@ -196,3 +198,5 @@ void logic::ReturnPressed() {
         InputName();
     }
 }
+
+}  // namespace zk

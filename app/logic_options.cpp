@@ -6,6 +6,8 @@
 #include "datafiles/SafeWrite.h"
 #include "datafiles/TextFile.h"
 
+namespace zk {
+
 int16_t logic::Sound() const { return sound_; }
 void logic::Sound(int16_t value) { sound_ = value; }
 int16_t logic::StartLevel() const { return startLevel_; }
@@ -55,3 +57,5 @@ void logic::WriteOptions() {
         files::ReportProblem(*error + "; the options stay in force until the game ends");
     }
 }
+
+}  // namespace zk

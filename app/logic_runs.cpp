@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace zk {
+
 namespace {
 
 // A cell of the board as one of the four section arrays sees it.
@@ -149,3 +151,5 @@ void logic::RemoveEmptyStep() {
     GameState = found ? CheckLines : NewBlock;
     Timer();
 }
+
+}  // namespace zk

@@ -6,6 +6,8 @@
 #include "datafiles/ScoreFile.h"
 #include "datafiles/TextFile.h"
 
+namespace zk {
+
 namespace {
 
 std::string ScoreFilePath() { return Startup::AppPath + files::kScoreFileName; }
@@ -224,3 +226,5 @@ void logic::NameEntryKey(int16_t KeyAscii) {
     topTen.cursorSmall().SetLeft(label.Left() + n * 12.0 * Startup::TwipsX);
     topTen.cursorBig().SetLeft(topTen.cursorSmall().Left());
 }
+
+}  // namespace zk

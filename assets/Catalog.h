@@ -6,7 +6,7 @@
 
 // The tables of painters behind assets::Picture. Each picture is painted by its own
 // function, deterministically, at its natural size.
-namespace assets {
+namespace zk::assets {
 
 struct PictureEntry {
     const char* name;
@@ -18,4 +18,4 @@ std::span<const PictureEntry> SpritePictures();
 // The level photographs, the main window's backdrop and the logo.
 std::span<const PictureEntry> PhotoPictures();
 
-}  // namespace assets
+}  // namespace zk::assets

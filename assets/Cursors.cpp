@@ -2,7 +2,7 @@
 
 #include "assets/Pictures.h"
 
-namespace assets {
+namespace zk::assets {
 
 // Where each pointer's picture marks the point it points at.
 QPoint HotSpot(std::string_view cursorName) {
@@ -28,4 +28,4 @@ QCursor GameCursor(std::string_view cursorName) {
     return QCursor(pixmap, hot.x(), hot.y());
 }
 
-}  // namespace assets
+}  // namespace zk::assets

@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 
-namespace assets {
+namespace zk::assets {
 
 void LoadFonts() {
     static const bool loaded = [] {
@@ -23,4 +23,4 @@ QFont ComicFont(int pixelSize, bool bold) {
     return font;
 }
 
-}  // namespace assets
+}  // namespace zk::assets

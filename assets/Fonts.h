@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace assets {
+namespace zk::assets {
 
 // Registers the embedded Comic Neue faces; safe to call more than once.
 void LoadFonts();
@@ -10,4 +10,4 @@ void LoadFonts();
 // The game's "Comic Sans MS", at a size in pixels.
 QFont ComicFont(int pixelSize, bool bold);
 
-}  // namespace assets
+}  // namespace zk::assets

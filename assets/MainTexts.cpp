@@ -1,6 +1,6 @@
 #include "assets/MainTexts.h"
 
-namespace assets {
+namespace zk::assets {
 namespace {
 
 // Order of the menu captions: Start, Options, Info, Scores, Exit, Help.
@@ -32,4 +32,4 @@ const MainTexts* FindMainTexts(std::string_view letter) {
     return nullptr;
 }
 
-}  // namespace assets
+}  // namespace zk::assets

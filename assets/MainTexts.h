@@ -5,7 +5,7 @@
 
 // The main window's texts in the seven languages. Standard library only; every text is
 // UTF-8.
-namespace assets {
+namespace zk::assets {
 
 // The menu items in the order of their captions.
 enum class MenuItem { Start, Options, Info, Scores, Exit, Help };
@@ -38,4 +38,4 @@ inline constexpr int HiScoreHeadingLeftLoweredUnits = (665 + 5) * 15;
 inline constexpr int HiScoreValueTopUnits = 362 * 15;
 inline constexpr int HiScoreValueTopLoweredUnits = (362 + 40) * 15;
 
-}  // namespace assets
+}  // namespace zk::assets

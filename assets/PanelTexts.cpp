@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace assets {
+namespace zk::assets {
 namespace {
 
 template <typename T>
@@ -134,4 +134,4 @@ std::optional<std::string_view> ExitTextFor(std::string_view letter) {
     return std::nullopt;
 }
 
-}  // namespace assets
+}  // namespace zk::assets

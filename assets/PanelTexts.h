@@ -7,7 +7,7 @@
 // The captions of the four panels in the game's seven languages, as UTF-8 text. Each
 // lookup takes the language letter and gives null (or nothing) for a letter that is none
 // of "E", "W", "C", "G", "F", "S", "I": the panel then keeps the captions it has.
-namespace assets {
+namespace zk::assets {
 
 struct OptionsTexts {
     std::string_view Frame1, soundOn, soundOff, Frame2, Frame3, KeyBoard, Mouse, Frame4, Iron, Wood, Command1;
@@ -35,4 +35,4 @@ const InfoTexts* InfoTextsFor(std::string_view letter);
 // The caption of the information panel's button on the way out.
 std::optional<std::string_view> ExitTextFor(std::string_view letter);
 
-}  // namespace assets
+}  // namespace zk::assets

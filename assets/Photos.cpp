@@ -3,7 +3,7 @@
 
 #include "assets/Catalog.h"
 
-namespace assets {
+namespace zk::assets {
 namespace {
 
 // Painted at build time (tools/photopaint, zk-photobake) and carried as resources:
@@ -24,4 +24,4 @@ std::span<const PictureEntry> PhotoPictures() {
     return table;
 }
 
-}  // namespace assets
+}  // namespace zk::assets

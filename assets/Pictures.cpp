@@ -5,7 +5,7 @@
 
 #include "assets/Catalog.h"
 
-namespace assets {
+namespace zk::assets {
 namespace {
 
 const PictureEntry* Find(std::string_view name) {
@@ -40,4 +40,4 @@ std::vector<std::string_view> PictureNames() {
     return names;
 }
 
-}  // namespace assets
+}  // namespace zk::assets

@@ -9,7 +9,7 @@
 // Every picture of the game by the name the game gives it ("emp", "p11b", "geysir0",
 // "pause", "cursor-hand", ...). Each is painted once, on first use, and then shared: a
 // picture is never copied per cell.
-namespace assets {
+namespace zk::assets {
 
 // The picture; a null image for an unknown name.
 const QImage& Picture(std::string_view name);
@@ -18,4 +18,4 @@ const QPixmap& Pixmap(std::string_view name);
 // Every name, sprites first, in the order of the tables.
 std::vector<std::string_view> PictureNames();
 
-}  // namespace assets
+}  // namespace zk::assets

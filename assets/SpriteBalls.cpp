@@ -5,7 +5,7 @@
 
 #include "assets/SpritePainters.h"
 
-namespace assets::sprites {
+namespace zk::assets::sprites {
 namespace {
 
 struct BallLook {
@@ -64,4 +64,4 @@ QImage RedBall() {
     return ball;
 }
 
-}  // namespace assets::sprites
+}  // namespace zk::assets::sprites

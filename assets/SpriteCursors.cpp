@@ -2,7 +2,7 @@
 // the classic palette.
 #include "assets/SpritePainters.h"
 
-namespace assets::sprites {
+namespace zk::assets::sprites {
 namespace {
 
 constexpr int kCursor = 32;
@@ -131,4 +131,4 @@ QImage Icon() {
     return image;
 }
 
-}  // namespace assets::sprites
+}  // namespace zk::assets::sprites

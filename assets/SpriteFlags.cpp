@@ -4,7 +4,7 @@
 
 #include "assets/SpritePainters.h"
 
-namespace assets::sprites {
+namespace zk::assets::sprites {
 namespace {
 
 const QRgb kRed = qRgb(255, 0, 0), kWhite = qRgb(255, 255, 255), kBlue = qRgb(0, 0, 255);
@@ -90,4 +90,4 @@ QImage FlagIs() {
     return Flag(0, 19, [](int x, int y) { return Cross(x, y, 8, 6, kBlue, kRed, kWhite, 1); });
 }
 
-}  // namespace assets::sprites
+}  // namespace zk::assets::sprites

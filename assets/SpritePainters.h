@@ -8,7 +8,7 @@
 
 // The painters behind the sprite table (Sprites.cpp). Each returns its picture at its
 // natural size; opaque pictures are RGB32, those with a transparent ground ARGB32.
-namespace assets::sprites {
+namespace zk::assets::sprites {
 
 // The PAUSE and GAME OVER signs, 200 x 200.
 QImage PauseSign();
@@ -41,4 +41,4 @@ QImage FlagIs();
 void PaintArt(QImage& image, QPoint origin, std::initializer_list<const char*> rows,
               std::initializer_list<std::pair<char, QRgb>> palette);
 
-}  // namespace assets::sprites
+}  // namespace zk::assets::sprites

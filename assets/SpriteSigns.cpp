@@ -6,7 +6,7 @@
 #include "assets/Fonts.h"
 #include "assets/SpritePainters.h"
 
-namespace assets::sprites {
+namespace zk::assets::sprites {
 namespace {
 
 constexpr int kSign = 200;
@@ -108,4 +108,4 @@ QImage GameOverSign() {
                 {{"GAME", QRect(QPoint(55, 62), QPoint(144, 87))}, {"OVER", QRect(QPoint(58, 104), QPoint(141, 129))}});
 }
 
-}  // namespace assets::sprites
+}  // namespace zk::assets::sprites

@@ -8,7 +8,7 @@
 #include "assets/Pictures.h"
 #include "assets/SpritePainters.h"
 
-namespace assets {
+namespace zk::assets {
 namespace {
 
 enum class Style { Pipe, Branch };
@@ -266,4 +266,4 @@ void PaintArt(QImage& image, QPoint origin, std::initializer_list<const char*> r
 }
 
 }  // namespace sprites
-}  // namespace assets
+}  // namespace zk::assets

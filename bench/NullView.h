@@ -10,9 +10,9 @@
 // Windows and desktop services that do nothing, for timing the rules alone. Controls
 // keep only what the controller reads back (visibility, the timer's state), so the
 // rules behave as on screen: no panel shown, no pause.
-namespace nullview {
+namespace zk::nullview {
 
-class NullControl : public ::Control {
+class NullControl : public zk::Control {
 public:
     bool Visible() const override { return visible; }
     void SetVisible(bool v) override { visible = v; }
@@ -47,7 +47,7 @@ public:
     bool visible = false;
 };
 
-class NullTimer : public ::Timer {
+class NullTimer : public zk::Timer {
 public:
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool e) override { enabled = e; }
@@ -115,13 +115,13 @@ public:
     void ExitClicked() override {}
     void HelpClicked() override {}
     Well& center() override { return well; }
-    ::Control& pause() override { return pauseSign; }
-    ::Control& gameOver() override { return gameOverSign; }
+    zk::Control& pause() override { return pauseSign; }
+    zk::Control& gameOver() override { return gameOverSign; }
     Label& score() override { return scoreLabel; }
     Label& level() override { return levelLabel; }
     Label& hiscore() override { return hiscoreLabel; }
-    ::Timer& Timer1() override { return timer1; }
-    ::Timer& CursorTimer() override { return cursorTimer; }
+    zk::Timer& Timer1() override { return timer1; }
+    zk::Timer& CursorTimer() override { return cursorTimer; }
 
     NullWell well;
     NullControl pauseSign, gameOverSign;
@@ -203,4 +203,4 @@ public:
     double random = 0.9;
 };
 
-}  // namespace nullview
+}  // namespace zk::nullview

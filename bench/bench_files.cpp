@@ -10,6 +10,8 @@
 #include "datafiles/SafeWrite.h"
 #include "datafiles/ScoreFile.h"
 
+using namespace zk;
+
 namespace {
 
 std::filesystem::path BenchFolder() {

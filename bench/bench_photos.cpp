@@ -9,6 +9,8 @@
 #include "assets/Catalog.h"
 #include "tools/photopaint/PhotoPaint.h"
 
+using namespace zk;
+
 namespace {
 
 // What start-up shows: the backdrop with its photograph, and the logo.

@@ -14,6 +14,8 @@
 #include "assets/Fonts.h"
 #include "assets/Pictures.h"
 
+using namespace zk;
+
 namespace {
 
 void PaintAll(benchmark::State& state) {

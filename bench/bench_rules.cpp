@@ -12,6 +12,8 @@
 #include "app/logic.h"
 #include "bench/NullView.h"
 
+using namespace zk;
+
 namespace {
 
 nullview::NullPlatform platform;

@@ -11,6 +11,8 @@
 #include "platform/WaveData.h"
 #include "tests/fakes/WaveBytes.h"
 
+using namespace zk;
+
 namespace {
 
 using namespace wave_bytes;

@@ -21,6 +21,8 @@
 #include "view/main/VisualForm.h"
 #include "view/playfield/WellView.h"
 
+using namespace zk;
+
 namespace {
 
 // The program as it stands after start-up and a new game, with the tick timer stopped

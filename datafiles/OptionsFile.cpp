@@ -4,7 +4,7 @@
 
 #include "datafiles/TextFile.h"
 
-namespace files {
+namespace zk::files {
 
 std::string PrintedNumber(int32_t value) {
     const int64_t wide = value;
@@ -48,4 +48,4 @@ OptionsRead ReadOptionsFile(const std::string& path) {
     return ParseOptions(file.bytes, file.cut);
 }
 
-}  // namespace files
+}  // namespace zk::files

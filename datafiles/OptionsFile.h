@@ -6,7 +6,7 @@
 
 // OPTIONS.TXT: five lines, each ended by CR LF: sound, start level, control and block
 // style as printed numbers (" 1 ", " 10 ", "-1 "), then the bare language letter.
-namespace files {
+namespace zk::files {
 
 inline constexpr const char* kOptionsFileName = "OPTIONS.TXT";
 
@@ -45,4 +45,4 @@ OptionsRead ParseOptions(std::string_view bytes, bool cut = false);
 // Unreadable when something there cannot be read; otherwise as ParseOptions.
 OptionsRead ReadOptionsFile(const std::string& path);
 
-}  // namespace files
+}  // namespace zk::files

@@ -15,7 +15,7 @@
 
 #include "datafiles/TextFile.h"
 
-namespace files {
+namespace zk::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -214,4 +214,4 @@ std::optional<std::string> WriteFileSafely(const std::string& path, std::string_
     return std::nullopt;
 }
 
-}  // namespace files
+}  // namespace zk::files

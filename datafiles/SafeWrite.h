@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace files {
+namespace zk::files {
 
 // The steps of a save, in their order.
 enum class SaveStep { Create, Write, SyncFile, Rename, SyncFolder };
@@ -31,4 +31,4 @@ using SaveFault = std::function<int(SaveStep step)>;
 std::optional<std::string> WriteFileSafely(const std::string& path, std::string_view bytes,
                                            const SaveFault& fault = {});
 
-}  // namespace files
+}  // namespace zk::files

@@ -5,7 +5,7 @@
 
 #include "datafiles/TextFile.h"
 
-namespace files {
+namespace zk::files {
 namespace {
 
 std::optional<ScoreRow> ParseRow(std::string_view line) {
@@ -99,4 +99,4 @@ ScoresRead ReadScoreFile(const std::string& path) {
     return ParseScores(file.bytes, file.cut);
 }
 
-}  // namespace files
+}  // namespace zk::files

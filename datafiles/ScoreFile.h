@@ -7,7 +7,7 @@
 
 // HI.SCO: ten lines `"name",start,level,score` (row 0, the best, first), then the check
 // value, each line ended by CR LF. Right after a reset it holds the single line " 0 ".
-namespace files {
+namespace zk::files {
 
 inline constexpr const char* kScoreFileName = "HI.SCO";
 inline constexpr std::string_view kResetLine = " 0 \r\n";
@@ -65,4 +65,4 @@ ScoresRead ParseScores(std::string_view bytes, bool cut = false);
 // Unreadable when something there cannot be read; otherwise as ParseScores.
 ScoresRead ReadScoreFile(const std::string& path);
 
-}  // namespace files
+}  // namespace zk::files

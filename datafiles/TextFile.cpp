@@ -8,7 +8,7 @@
 #include <cstring>
 #include <iostream>
 
-namespace files {
+namespace zk::files {
 
 FileStart ReadFileStart(const std::string& path, std::size_t limit) {
     const auto unreadable = [](std::string reason) {
@@ -98,4 +98,4 @@ void ReportProblem(std::string_view line) {
     std::cerr << "zirna-kovel: " << line << '\n' << std::flush;
 }
 
-}  // namespace files
+}  // namespace zk::files

@@ -8,7 +8,7 @@
 #include <vector>
 
 // Reading helpers shared by the OPTIONS.TXT and HI.SCO readers.
-namespace files {
+namespace zk::files {
 
 // Both files are a few dozen bytes; reading stops here, so a huge or endless file costs
 // no more than this. Nothing that the game wrote can reach the limit.
@@ -95,4 +95,4 @@ std::optional<Int> ParseWholeNumber(std::string_view text) {
 // One line on standard error, for a file that could not be read or written.
 void ReportProblem(std::string_view line);
 
-}  // namespace files
+}  // namespace zk::files

@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+namespace zk {
+
 namespace {
 // Per thread: Qt hands the events of its own worker threads (its D-Bus connection's,
 // for one) to notify() too, and those must neither count as the game's handlers nor
@@ -88,3 +90,5 @@ void RemoveOwnRuntimeFolder() {
     std::filesystem::remove_all(ownRuntimeFolder, ignored);
     ownRuntimeFolder.clear();
 }
+
+}  // namespace zk

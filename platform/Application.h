@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+namespace zk {
+
 // The application object, which also keeps the rule that no handler runs inside another.
 // The game pumps events in the middle of its handlers so that every change shows at
 // once; user input is held back there (see QtPlatform::PumpEvents), and timer ticks that
@@ -43,3 +45,5 @@ void PrepareEnvironment();
 // Removes the runtime folder made for this run, if any. It runs by itself when the
 // program returns from main or calls exit; a program that ends otherwise calls it first.
 void RemoveOwnRuntimeFolder();
+
+}  // namespace zk

@@ -10,6 +10,8 @@
 #include "app/Startup.h"
 #include "platform/Application.h"
 
+namespace zk {
+
 QString FromCp1252(const std::string& bytes) {
     QStringDecoder decode("windows-1252");
     if (!decode.isValid()) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -182,3 +184,5 @@ void GameTimer::Tick() {
         });
     }
 }
+
+}  // namespace zk

@@ -12,6 +12,8 @@
 
 #include "app/Windows.h"
 
+namespace zk {
+
 // Small pieces of our toolkit layer: the controls the controller reaches through
 // app/Windows.h, made of Qt widgets.
 
@@ -125,3 +127,5 @@ private:
     bool deferred_ = false;  // a tick waits for the running handler to return
     std::function<void()> onTick_;
 };
+
+}  // namespace zk

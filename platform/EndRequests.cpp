@@ -13,6 +13,8 @@
 
 #include "platform/Application.h"
 
+namespace zk {
+
 namespace {
 
 constexpr std::array<int, 3> kSignals = {SIGTERM, SIGHUP, SIGINT};
@@ -102,3 +104,5 @@ void EndRequests::EndBySignal(int signal) {
     raise(signal);
     _exit(128 + signal);  // not reached: the default action of these signals ends the program
 }
+
+}  // namespace zk

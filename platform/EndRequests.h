@@ -6,6 +6,8 @@
 
 class QSocketNotifier;
 
+namespace zk {
+
 // The ends that come from outside the game: SIGTERM, SIGHUP and SIGINT, and the desktop's
 // logout (the session's request to save, the application's last moment). Each runs
 // `save`, so that the player loses nothing, on the window thread and never inside another
@@ -39,3 +41,5 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     bool ending_ = false;  // a signal is being acted upon: later ones add nothing
 };
+
+}  // namespace zk

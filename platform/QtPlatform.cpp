@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cmath>
 
+namespace zk {
+
 namespace {
 QScreen* screen() { return QGuiApplication::primaryScreen(); }
 
@@ -87,3 +89,5 @@ void QtPlatform::Quit() {
     quitRequested_ = true;
     QCoreApplication::exit(0);
 }
+
+}  // namespace zk

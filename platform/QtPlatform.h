@@ -5,6 +5,8 @@
 #include "app/Platform.h"
 #include "platform/Sound.h"
 
+namespace zk {
+
 // The desktop services on Qt.
 class QtPlatform : public Platform {
 public:
@@ -32,3 +34,5 @@ private:
     int16_t pointer_ = 0;
     bool quitRequested_ = false;
 };
+
+}  // namespace zk

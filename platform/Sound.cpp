@@ -4,6 +4,8 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+namespace zk {
+
 namespace {
 
 constexpr int kRate = 44100;  // our own sounds' rate
@@ -162,3 +164,5 @@ void SoundPlayer::Play(const std::string& path) {
     mixer_->Add(sound);
     QMetaObject::invokeMethod(output_, [output = output_] { output->Wake(); });
 }
+
+}  // namespace zk

@@ -12,6 +12,9 @@
 #include "platform/SoundMixer.h"
 
 class QMediaDevices;
+
+namespace zk {
+
 class SoundOutput;
 
 // Plays WAVE files without waiting for them. Nothing plays, and nothing is said, when a
@@ -52,3 +55,5 @@ private:
     QThread thread_;
     SoundOutput* output_ = nullptr;  // lives on thread_
 };
+
+}  // namespace zk

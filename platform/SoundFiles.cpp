@@ -13,6 +13,8 @@
 #include "datafiles/TextFile.h"
 #include "platform/WaveData.h"
 
+namespace zk {
+
 std::optional<QByteArray> ReadSoundFile(const std::string& path) {
     // Opened by the path's own bytes: as a QString a folder name that is not valid UTF-8
     // would name another file. Not blocking, so that a FIFO of that name cannot hold
@@ -50,3 +52,5 @@ SoundMixer::Sound SoundFiles::Load(const std::string& path, int rate) {
     sounds_.insert(file, sound);
     return sound;
 }
+
+}  // namespace zk

@@ -9,6 +9,8 @@
 
 #include "platform/SoundMixer.h"
 
+namespace zk {
+
 // The bytes of a sound file named by the file system's bytes, up to one byte past the
 // largest sound file (which is enough to refuse a larger one); nothing when it is
 // missing, not a plain file or unreadable.
@@ -28,3 +30,5 @@ private:
     QHash<QByteArray, SoundMixer::Sound> sounds_;  // by path; decoded at rate_
     QSet<QByteArray> broken_;                      // named already, never read again
 };
+
+}  // namespace zk

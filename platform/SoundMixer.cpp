@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace zk {
+
 namespace {
 
 // Sounds that meet at their loudest would go past full scale; above the knee the level
@@ -82,3 +84,5 @@ qint64 SoundMixer::Fill(char* data, qint64 maxSize) {
     }
     return static_cast<qint64>(frames) * frameBytes;
 }
+
+}  // namespace zk

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+namespace zk {
+
 // The mix an audio output is fed with: every sound that is still sounding, added up, and
 // silence when there is none. Sounds are mono samples in [-1, 1] at the format's rate.
 class SoundMixer {
@@ -36,3 +38,5 @@ private:
     std::vector<Voice> voices_;
     std::vector<float> mix_;
 };
+
+}  // namespace zk

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace zk {
+
 namespace {
 
 uint32_t Le(std::string_view b, size_t at, int bytes) {
@@ -143,3 +145,5 @@ WaveSound DecodeWave(std::string_view b, int rate) {
     }
     return out;
 }
+
+}  // namespace zk

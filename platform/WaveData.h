@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zk {
+
 // What a sound file gives the game: its sound, or why it gives none.
 struct WaveSound {
     std::vector<float> samples;  // mono, in [-1, 1], at the rate asked for
@@ -25,3 +27,5 @@ inline constexpr unsigned kLongestWaveSeconds = 5;
 // or whose sizes disagree with its bytes gives no samples and says why. The samples never
 // number more than kLongestWaveSeconds * rate + 1, whatever the file claims.
 WaveSound DecodeWave(std::string_view bytes, int rate);
+
+}  // namespace zk

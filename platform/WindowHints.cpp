@@ -12,6 +12,8 @@
 #include <xcb/xcb.h>
 #endif
 
+namespace zk {
+
 #if QT_CONFIG(xcb)
 namespace {
 
@@ -60,3 +62,5 @@ void LeaveOutOfTaskbars(QWidget& window) {
     (void)window;
 #endif
 }
+
+}  // namespace zk

@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace zk {
+
 // What a window asks of the window manager beyond Qt's window flags.
 
 // Leaves a top-level window out of taskbars and pagers (the EWMH states skip-taskbar and
@@ -10,3 +12,5 @@ class QWidget;
 // window when it maps it, and the window manager reads them then. Only X11 has them;
 // elsewhere nothing happens.
 void LeaveOutOfTaskbars(QWidget& window);
+
+}  // namespace zk

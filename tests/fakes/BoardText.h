@@ -39,7 +39,7 @@
 //
 // Text and Tidy both give ten rows by default, so such a comparison checks the whole
 // board; a malformed picture throws std::invalid_argument naming the bad token.
-namespace board {
+namespace zk::board {
 
 using Cell = std::array<int16_t, 4>;  // Up, Down, Left, Right
 
@@ -171,4 +171,4 @@ inline void SetBlock(logic& game, int row, int col, std::string_view token) {
     game.GameState = Falling;
 }
 
-}  // namespace board
+}  // namespace zk::board

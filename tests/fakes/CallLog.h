@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zk {
+
 // The calls a fake received, in order, as readable lines such as "PaintChange(4,2,2,1,3,1)".
 class CallLog {
 public:
@@ -42,3 +44,5 @@ std::string Call(std::string_view name, Args... args) {
     s += ')';
     return s;
 }
+
+}  // namespace zk

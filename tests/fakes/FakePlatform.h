@@ -9,6 +9,8 @@
 #include "app/Platform.h"
 #include "tests/fakes/CallLog.h"
 
+namespace zk {
+
 // A platform for tests: a 1024 x 768 screen at 15 twips per pixel, a scripted or seeded
 // random generator, and a log of pumps, sounds, pointers and message boxes.
 class FakePlatform : public Platform {
@@ -66,3 +68,5 @@ private:
     CallLog& log_;
     size_t next_ = 0;
 };
+
+}  // namespace zk

@@ -6,6 +6,8 @@
 #include "app/Windows.h"
 #include "tests/fakes/CallLog.h"
 
+namespace zk {
+
 // Recording stand-ins for the six windows: they keep the state the controller sets and
 // log every operation, so tests can assert both the outcome and the order of view calls.
 
@@ -311,3 +313,5 @@ public:
     FakeMessage2 rules;
     FakeMessage3 info;
 };
+
+}  // namespace zk

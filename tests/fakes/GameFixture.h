@@ -12,6 +12,8 @@
 #include "tests/fakes/FakePlatform.h"
 #include "tests/fakes/FakeWindows.h"
 
+namespace zk {
+
 // A controller on fake windows in a fresh temporary program folder.
 class GameFixture : public ::testing::Test {
 protected:
@@ -47,3 +49,5 @@ protected:
 
     std::string FilePath(const std::string& name) const { return dir + "/" + name; }
 };
+
+}  // namespace zk

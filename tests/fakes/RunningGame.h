@@ -2,6 +2,8 @@
 
 #include "tests/fakes/GameFixture.h"
 
+namespace zk {
+
 // A controller after start-up with a new game begun (no block yet), the log cleared.
 class RunningGame : public GameFixture {
 protected:
@@ -12,3 +14,5 @@ protected:
         log.Clear();
     }
 };
+
+}  // namespace zk

@@ -13,6 +13,8 @@
 #include <iostream>
 #include <string>
 
+namespace zk {
+
 // Runs `body` as an ordinary user, for checks that root's rights would hide: root reads a
 // file of mode 000 and writes into a folder of mode 555. Under root the body runs in a
 // forked child that has given its rights up for those of "nobody", to whom the folders
@@ -55,3 +57,5 @@ inline void RunUnprivileged(std::initializer_list<std::filesystem::path> owned, 
     ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged part ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged part failed (its messages are above)";
 }
+
+}  // namespace zk

@@ -9,7 +9,7 @@
 
 // WAVE files as bytes, as other programs write them, and as a broken or hostile file
 // might claim to be: each field of the format can be set on its own.
-namespace wave_bytes {
+namespace zk::wave_bytes {
 
 inline void PutLe(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -100,4 +100,4 @@ inline std::string Floats(std::initializer_list<float> values) {
     return out;
 }
 
-}  // namespace wave_bytes
+}  // namespace zk::wave_bytes

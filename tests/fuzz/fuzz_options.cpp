@@ -7,6 +7,8 @@
 
 #include "datafiles/OptionsFile.h"
 
+using namespace zk;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     for (const bool cut : {false, true}) {  // the whole file, or the start of a longer one

@@ -11,6 +11,8 @@
 
 #include "datafiles/ScoreFile.h"
 
+using namespace zk;
+
 namespace {
 
 // What reading a written list gives: the names as written.

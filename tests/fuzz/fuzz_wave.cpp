@@ -10,6 +10,8 @@
 
 #include "platform/WaveData.h"
 
+using namespace zk;
+
 namespace {
 
 constexpr int kRates[] = {8000, 22050, 44100, 48000, 96000, 192000};

@@ -1,6 +1,8 @@
 // The main window's routing of keys, mouse buttons and timer ticks to the controller.
 #include "tests/gui/MainTest.h"
 
+namespace zk {
+
 namespace {
 
 class MainInput : public MainScreen {
@@ -300,3 +302,5 @@ TEST_F(MainInput, TheTimersDriveTheTickTheCursorAndTheEndOfTheGameOverSign) {
 }
 
 }  // namespace
+
+}  // namespace zk

@@ -5,6 +5,8 @@
 
 #include "tests/gui/MainTest.h"
 
+namespace zk {
+
 namespace {
 
 using Item = assets::MenuItem;
@@ -331,3 +333,5 @@ TEST_F(MainMenu, ASecondClickDuringACommandsPumpWaitsUntilTheCommandHasReturned)
 }
 
 }  // namespace
+
+}  // namespace zk

@@ -25,6 +25,8 @@
 #include "view/panels/TopTenForm.h"
 #include "view/playfield/WellView.h"
 
+namespace zk {
+
 // The real windows on Qt's offscreen platform, started as the program starts them, in a
 // fresh program folder. The platform is the recording fake: a 1024 x 768 screen, pumps
 // that only count (unless a test makes them pump), sounds and message boxes logged.
@@ -92,7 +94,7 @@ protected:
         game->BlockDown = 1;
         game->BlockLeft = 1;
         game->BlockRight = 1;
-        game->CanDrop = True;
+        game->CanDrop = kTrue;
     }
 
     // A game that has just ended with a score that entered the list: its name waits,
@@ -113,3 +115,5 @@ protected:
     bool Lit(Item item) { return !visual->litBall(item).isHidden(); }
     int Sounds(const std::string& file) const { return log.Count("Sound(" + file + ")"); }
 };
+
+}  // namespace zk

@@ -1,6 +1,8 @@
 // The main window's captions, heading sizes and language-dependent positions.
 #include "tests/gui/MainTest.h"
 
+namespace zk {
+
 namespace {
 
 struct Language {
@@ -133,3 +135,5 @@ TEST_F(MainTexts, PositionsInTheWindowsOwnUnitRoundToTheNearestPixel) {
 }
 
 }  // namespace
+
+}  // namespace zk

@@ -4,6 +4,8 @@
 
 #include "tests/gui/MainTest.h"
 
+namespace zk {
+
 namespace {
 
 class PanelClose : public MainScreen {
@@ -88,3 +90,5 @@ TEST_F(PanelClose, OnTheExitScreenThePanelAndTheBackdropEndTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace zk

@@ -18,6 +18,8 @@
 #include "tests/fakes/GameFixture.h"
 #include "view/main/QtWindowSet.h"
 
+namespace zk {
+
 // The panels' widget tests: panels on a stand-in main window with a controller on fake
 // windows, or the game's real windows with a real controller.
 
@@ -87,3 +89,5 @@ inline QImage Picture(QWidget& panel) { return panel.grab().toImage().convertToF
 inline QRect PanelRect(const QWidget& control) {
     return QRect(control.mapTo(control.window(), QPoint(0, 0)), control.size());
 }
+
+}  // namespace zk

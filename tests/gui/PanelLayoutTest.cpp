@@ -13,6 +13,8 @@
 #include "view/panels/OptionsForm.h"
 #include "view/panels/TopTenForm.h"
 
+namespace zk {
+
 namespace {
 
 const QColor navy(0, 0, 128), yellow(255, 255, 0), lightYellow(255, 255, 192), green(0, 192, 0), white(255, 255, 255),
@@ -236,3 +238,5 @@ TEST_F(PanelLayout, DrawnPanelsShowTheirColours) {
 }
 
 }  // namespace
+
+}  // namespace zk

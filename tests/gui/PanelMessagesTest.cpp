@@ -10,6 +10,8 @@
 #include "view/panels/OptionsForm.h"
 #include "view/panels/TopTenForm.h"
 
+namespace zk {
+
 namespace {
 
 class MessagePanels : public GameFixture {
@@ -171,3 +173,5 @@ TEST_F(MessagePanels, PanelsTakeTheKeyboardAndGiveItBack) {
 }
 
 }  // namespace
+
+}  // namespace zk

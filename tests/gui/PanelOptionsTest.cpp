@@ -12,6 +12,8 @@
 #include "view/panels/ClickImage.h"
 #include "view/panels/OptionsForm.h"
 
+namespace zk {
+
 namespace {
 
 const char* const kLanguageButtons[] = {"buttonE", "buttonG", "buttonF", "buttonS", "buttonI", "buttonW", "buttonC"};
@@ -294,3 +296,5 @@ TEST_F(OptionsPanel, CaptionsInTheSevenLanguages) {
 }
 
 }  // namespace
+
+}  // namespace zk

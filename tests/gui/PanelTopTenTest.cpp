@@ -7,6 +7,8 @@
 #include "view/main/VisualForm.h"
 #include "view/panels/TopTenForm.h"
 
+namespace zk {
+
 namespace {
 
 class TopTenPanel : public RealGame {
@@ -194,3 +196,5 @@ TEST_F(TopTenPanel, LanguageChangedWhileHiddenShowsAtTheNextOpening) {
 }
 
 }  // namespace
+
+}  // namespace zk

@@ -9,6 +9,8 @@
 
 #include "assets/Pictures.h"
 
+namespace zk {
+
 namespace {
 
 std::map<QRgb, int> Histogram(const QImage& image) {
@@ -189,3 +191,5 @@ TEST(LogoTest, YellowPanelWithARedBorderOnBlackWithYellowLetteringBelow) {
 }
 
 }  // namespace
+
+}  // namespace zk

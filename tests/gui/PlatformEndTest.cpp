@@ -19,6 +19,8 @@
 #include "platform/EndRequests.h"
 #include "platform/QtPlatform.h"
 
+namespace zk {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -111,3 +113,5 @@ TEST(PlatformEnd, ASignalIgnoredAtStartStaysIgnored) {
     EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
     sigaction(SIGHUP, &old, nullptr);
 }
+
+}  // namespace zk

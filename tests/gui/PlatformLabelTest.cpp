@@ -5,6 +5,8 @@
 
 #include "platform/Controls.h"
 
+namespace zk {
+
 TEST(PlatformLabel, APacedLabelShowsAtMostOneCaptionAFrameAndEndsOnTheLast) {
     LabelControl label(nullptr);
     label.SetPaced(true);
@@ -22,3 +24,5 @@ TEST(PlatformLabel, AnUnpacedLabelShowsEveryCaptionAtOnce) {
     label.SetCaption("\xE9");  // Windows-1252 e acute
     EXPECT_EQ(label.text(), QString::fromUtf8("é"));
 }
+
+}  // namespace zk

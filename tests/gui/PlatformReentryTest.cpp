@@ -22,6 +22,8 @@
 #include "platform/Controls.h"
 #include "platform/QtPlatform.h"
 
+namespace zk {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -183,3 +185,5 @@ TEST_F(PlatformReentry, HandlersOfQtsWorkerThreadsDoNotHoldTheGameBack) {
     worker.wait();
     EXPECT_TRUE(ticked) << ticks << " ticks";
 }
+
+}  // namespace zk

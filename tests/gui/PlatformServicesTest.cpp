@@ -26,6 +26,8 @@
 #include "platform/QtPlatform.h"
 #include "platform/Sound.h"
 
+namespace zk {
+
 namespace {
 
 // What a test saw of a message box before it answered it.
@@ -169,3 +171,5 @@ TEST(PlatformMessage, YesNoBoxIsCriticalWithNoAsDefaultAndSixForYes) {
         EXPECT_EQ(seen->defaultButton, QMessageBox::No);
     }
 }
+
+}  // namespace zk

@@ -29,6 +29,8 @@
 #include "platform/WaveData.h"
 #include "tests/fakes/WaveBytes.h"
 
+namespace zk {
+
 namespace {
 
 std::vector<QString> captured;
@@ -203,3 +205,5 @@ TEST(PlatformMixer, WritesWholeFramesInTheOutputsOwnFormat) {
     EXPECT_TRUE(SoundMixer::CanWrite(Format(6, QAudioFormat::Int32)));
     EXPECT_FALSE(SoundMixer::CanWrite(QAudioFormat()));
 }
+
+}  // namespace zk

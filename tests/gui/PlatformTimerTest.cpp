@@ -9,6 +9,8 @@
 
 #include "platform/Controls.h"
 
+namespace zk {
+
 namespace {
 
 // Ticks of one timer, in milliseconds from when the clock was last reset.
@@ -85,3 +87,5 @@ TEST(PlatformTimer, NewIntervalTakesHoldWhileRunningAndWaitsWhileDisabled) {
     EXPECT_GE(clock.ticks[0], 40.0 - kSlackMs);
     EXPECT_GE(clock.ticks[2], 120.0 - kSlackMs);
 }
+
+}  // namespace zk

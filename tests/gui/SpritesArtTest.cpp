@@ -15,6 +15,8 @@
 #include "assets/Cursors.h"
 #include "assets/Pictures.h"
 
+namespace zk {
+
 namespace {
 
 QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xffffffu; }
@@ -255,3 +257,5 @@ TEST(SpritesArtTest, PaintingEverySpriteCostsAFewMilliseconds) {
 }
 
 }  // namespace
+
+}  // namespace zk

@@ -11,6 +11,8 @@
 
 #include "assets/Pictures.h"
 
+namespace zk {
+
 namespace {
 
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xffffffu; }
@@ -249,3 +251,5 @@ TEST(SpritesTest, LaserPiecesAreSolidInTheLitColours) {
 }
 
 }  // namespace
+
+}  // namespace zk

@@ -6,6 +6,8 @@
 
 #include "tests/gui/MainTest.h"
 
+namespace zk {
+
 namespace {
 
 using Item = assets::MenuItem;
@@ -256,3 +258,5 @@ TEST_F(VisualFormTest, AWindowManagersCloseRequestTakesTheWayOut) {
 }
 
 }  // namespace
+
+}  // namespace zk

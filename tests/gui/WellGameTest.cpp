@@ -21,6 +21,8 @@
 #include "view/playfield/WellPictures.h"
 #include "view/playfield/WellView.h"
 
+namespace zk {
+
 namespace {
 
 using well::CellBase;
@@ -222,3 +224,5 @@ INSTANTIATE_TEST_SUITE_P(Styles, WellGameTest, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Pipes" : "Branches"; });
 
 }  // namespace
+
+}  // namespace zk

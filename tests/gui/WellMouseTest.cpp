@@ -7,6 +7,8 @@
 #include "tests/gui/WellTest.h"
 #include "view/playfield/WellMouse.h"
 
+namespace zk {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -201,3 +203,5 @@ TEST_F(WellMouseTest, ADisabledWellTakesNoMouseInput) {
 }
 
 }  // namespace
+
+}  // namespace zk

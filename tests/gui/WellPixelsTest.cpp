@@ -8,6 +8,8 @@
 
 #include "tests/gui/WellTest.h"
 
+namespace zk {
+
 namespace {
 
 using well::CellLeft;
@@ -192,3 +194,5 @@ TEST_F(WellPixelsTest, ChangesReachTheScreenWithinAFrame) {
 }
 
 }  // namespace
+
+}  // namespace zk

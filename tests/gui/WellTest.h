@@ -12,6 +12,8 @@
 #include "view/playfield/WellPictures.h"
 #include "view/playfield/WellView.h"
 
+namespace zk {
+
 // A real well on a controller that runs on fake windows and a counting fake platform:
 // the controller only supplies the style option, the pumps are counted.
 class WellFixture : public GameFixture {
@@ -72,3 +74,5 @@ inline bool SpritesPainted() {
     }
     return true;
 }
+
+}  // namespace zk

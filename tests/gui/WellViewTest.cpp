@@ -8,6 +8,8 @@
 
 #include "tests/gui/WellTest.h"
 
+namespace zk {
+
 namespace {
 
 using Names = std::array<std::string, 4>;
@@ -373,3 +375,5 @@ TEST_F(WellViewTest, ThePhotographIsSetByName) {
 }
 
 }  // namespace
+
+}  // namespace zk

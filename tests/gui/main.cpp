@@ -4,6 +4,8 @@
 #include "assets/Fonts.h"
 #include "platform/Application.h"
 
+using namespace zk;
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     PrepareEnvironment();

@@ -8,6 +8,8 @@
 #include "tests/fakes/BoardText.h"
 #include "tests/fakes/RunningGame.h"
 
+namespace zk {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -18,7 +20,7 @@ protected:
     void Falls(const std::string& picture, int row, int col, const char* block = "U--R") {
         board::Set(*game, picture);
         board::SetBlock(*game, row, col, block);
-        game->CanDrop = True;
+        game->CanDrop = kTrue;
     }
     void Pause() {
         visual.pauseSign.visible = true;
@@ -58,7 +60,7 @@ TEST_F(CommandsTest, NoCommandActsUnlessABlockIsFalling) {
                 EXPECT_EQ((std::array<int16_t, 2>{game->BlockRow, game->BlockCol}), (std::array<int16_t, 2>{6, 4}));
                 EXPECT_EQ(Block(), board::ParseCell("U--R"));
                 // A pause begun with no block falling outlasts every command.
-                EXPECT_EQ(game->Paused(), paused ? True : False);
+                EXPECT_EQ(game->Paused(), paused ? kTrue : kFalse);
             }
         }
     }
@@ -72,7 +74,7 @@ TEST_F(CommandsTest, WhilePausedTheTurnTheStepsAndDownOnlyEndThePause) {
         log.Clear();
         c.run(*game);
         EXPECT_EQ(log.Lines(), Lines{"pause.Visible=0"});
-        EXPECT_EQ(game->Paused(), False);
+        EXPECT_EQ(game->Paused(), kFalse);
         EXPECT_EQ((std::array<int16_t, 2>{game->BlockRow, game->BlockCol}), (std::array<int16_t, 2>{6, 4}));
         EXPECT_EQ(Block(), board::ParseCell("U--R"));
     }
@@ -85,11 +87,11 @@ TEST_F(CommandsTest, WhilePausedSteeringAndDownAtRestDoNothing) {
     Falls(".... .... .... .... .... .... ....", 6, 4);
     Pause();
     game->MouseToCol(1);
-    game->CanDrop = False;
+    game->CanDrop = kFalse;
     game->DownKeyPressed();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(game->BlockCol, 4);
-    EXPECT_EQ(game->Paused(), True);
+    EXPECT_EQ(game->Paused(), kTrue);
 }
 
 TEST_F(CommandsTest, SideStepsStopAtTheWallsAndBesideBlocks) {
@@ -136,14 +138,14 @@ TEST_F(CommandsTest, DownMovesOneRowAPressUntilTheBlockFirstRests) {
         game->DownKeyPressed();
         EXPECT_EQ(log.Only({"MoveTemp", "SaveTemp", "Sound", "Timer1"}), press);
     }
-    EXPECT_EQ(game->CanDrop, False);
+    EXPECT_EQ(game->CanDrop, kFalse);
     EXPECT_EQ(game->GameState, Falling);
 }
 
 TEST_F(CommandsTest, AfterTheFirstRestTheDownCommandsAreDeadEvenWhenTheBlockFallsOn) {
     Falls(".... .... .... U--R .... .... ....", 3, 4);
     game->Timer();  // falls to row 2 and rests on the stack
-    ASSERT_EQ(game->CanDrop, False);
+    ASSERT_EQ(game->CanDrop, kFalse);
     game->RightKeyPressed();  // over an empty column: it will fall on
     log.Clear();
     game->DownKeyPressed();
@@ -163,7 +165,7 @@ TEST_F(CommandsTest, ABlockSteppedOntoAStackLandsAtOnceOnDownWithoutASound) {
                  .... .... .... .... -DL- .... ....)",
               3, 4);
         game->RightKeyPressed();
-        ASSERT_EQ(game->CanDrop, True);
+        ASSERT_EQ(game->CanDrop, kTrue);
         log.Clear();
         c.run(*game);
         EXPECT_EQ(log.Only({"MoveTemp", "SaveTemp", "RemoveTemp", "Sound", "Timer1"}),
@@ -183,10 +185,10 @@ TEST_F(CommandsTest, TheDropLandsOnAStackOrRestsOnTheFloor) {
          R"(.... U--R .... .... .... .... ....
             .... -DL- .... .... .... .... ....
             .... U--R .... .... .... .... ....)",
-         {"SaveTemp(4,2)", "RemoveTemp", "Timer1.Enabled=0", "Timer1.Enabled=1"}, True},
+         {"SaveTemp(4,2)", "RemoveTemp", "Timer1.Enabled=0", "Timer1.Enabled=1"}, kTrue},
         {"in an empty column: it falls from row 2 and rests on the floor",
          ".... .... .... .... .... .... ....",
-         {"MoveTemp(1,2)", "Sound(box.wav)", "Timer1.Enabled=0", "Timer1.Enabled=1"}, False},
+         {"MoveTemp(1,2)", "Sound(box.wav)", "Timer1.Enabled=0", "Timer1.Enabled=1"}, kFalse},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.what);
@@ -210,7 +212,7 @@ TEST_F(CommandsTest, TheDropDuringAPauseMovesOnlyTheRowUntilThePauseEnds) {
     game->DownMousePressed();
     EXPECT_EQ(game->BlockRow, 4);
     EXPECT_EQ(log.Lines(), (Lines{"Timer1.Enabled=0", "Timer1.Enabled=1"}));  // the picture stays
-    EXPECT_EQ(game->Paused(), True);
+    EXPECT_EQ(game->Paused(), kTrue);
 
     game->ReturnPressed();
     log.Clear();
@@ -235,7 +237,7 @@ TEST_F(CommandsTest, SteeringGoesAsFarAsTheBlocksRowIsFree) {
     for (const auto& row : table) {
         SCOPED_TRACE(row.what);
         Falls(row.picture, row.row, row.from);
-        game->CanDrop = False;  // steering does not care
+        game->CanDrop = kFalse;  // steering does not care
         log.Clear();
         game->MouseToCol(row.to);
         EXPECT_EQ(game->BlockCol, row.reached);
@@ -269,19 +271,21 @@ TEST_F(CommandsTest, APauseBegunWithNoBlockFallingEndsOnlyByEnterOrTheProperty) 
         SCOPED_TRACE(way.what);
         game->StartNewGame();  // the first interval: no block yet
         game->KeyPressed('p');
-        ASSERT_EQ(game->Paused(), True);
+        ASSERT_EQ(game->Paused(), kTrue);
         for (const Command& c : kCommands) c.run(*game);
         game->Timer();
         EXPECT_TRUE(visual.pauseSign.visible);
-        EXPECT_EQ(game->Paused(), True);
+        EXPECT_EQ(game->Paused(), kTrue);
         EXPECT_EQ(game->GameState, NewBlock);
 
         way.end();
         EXPECT_FALSE(visual.pauseSign.visible);
-        EXPECT_EQ(game->Paused(), False);
+        EXPECT_EQ(game->Paused(), kFalse);
         game->Timer();
         EXPECT_EQ(game->GameState, Falling);  // the game goes on
     }
 }
 
 }  // namespace
+
+}  // namespace zk

@@ -26,6 +26,8 @@
 #include "datafiles/TextFile.h"
 #include "tests/fakes/Unprivileged.h"
 
+namespace zk {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -420,3 +422,5 @@ TEST_F(FilesOnDiskTest, ATargetFolderThatCannotBeWrittenGivesOneLineAndKeepsTheT
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(Entries(other), 1);
 }
+
+}  // namespace zk

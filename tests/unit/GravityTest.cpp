@@ -7,6 +7,8 @@
 #include "tests/fakes/BoardText.h"
 #include "tests/fakes/RunningGame.h"
 
+namespace zk {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -193,3 +195,5 @@ TEST_F(GravityTest, ARunFormedByFallingBlocksIsLitInTheSameTick) {
 }
 
 }  // namespace
+
+}  // namespace zk

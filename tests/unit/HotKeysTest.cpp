@@ -7,6 +7,8 @@
 
 #include "tests/fakes/RunningGame.h"
 
+namespace zk {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -57,7 +59,7 @@ TEST_F(HotKeysTest, EveryLetterOfTheTableInBothCasesAndNoOtherCharacter) {
             }
             EXPECT_EQ(Press(row.language, static_cast<int16_t>(key)), expected)
                 << "language " << row.language << ", key " << key;
-            EXPECT_EQ(game->Paused(), expected == Lines{kActions[0]} ? True : False);
+            EXPECT_EQ(game->Paused(), expected == Lines{kActions[0]} ? kTrue : kFalse);
         }
     }
 }
@@ -91,7 +93,7 @@ TEST_F(HotKeysTest, ThePauseKeyDoesNotToggleAndNeedsARunningGame) {
     log.Clear();
     game->KeyPressed('P');  // again, during the pause
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_EQ(game->Paused(), True);
+    EXPECT_EQ(game->Paused(), kTrue);
 
     // Between a landing and the next spawn the game pauses all the same.
     game->GameState = CheckLines;
@@ -100,7 +102,7 @@ TEST_F(HotKeysTest, ThePauseKeyDoesNotToggleAndNeedsARunningGame) {
     // Before the first game and after the game over the tick is off: nothing.
     visual.timer1.enabled = false;
     EXPECT_TRUE(Press("E", 'p').empty());
-    EXPECT_EQ(game->Paused(), False);
+    EXPECT_EQ(game->Paused(), kFalse);
 }
 
 TEST_F(HotKeysTest, DuringNameEntryNoLetterIsAHotKey) {
@@ -115,10 +117,12 @@ TEST_F(HotKeysTest, DuringNameEntryNoLetterIsAHotKey) {
                                       "ExitClicked", "HelpClicked"})
                                 .empty())
                     << row.language << " " << key;
-                EXPECT_EQ(game->Paused(), False);
+                EXPECT_EQ(game->Paused(), kFalse);
             }
         }
     }
 }
 
 }  // namespace
+
+}  // namespace zk

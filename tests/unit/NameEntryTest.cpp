@@ -2,6 +2,8 @@
 
 #include "tests/fakes/GameFixture.h"
 
+namespace zk {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -170,3 +172,5 @@ TEST_F(NameEntryTest, AnEntryGivenUpBeforeItsListShowedLeavesTheRowEmptyAndFrees
     game->GiveUpNameEntry();
     EXPECT_EQ(game->GameState, Falling);
 }
+
+}  // namespace zk

@@ -5,6 +5,8 @@
 
 #include "datafiles/OptionsFile.h"
 
+namespace zk {
+
 using files::GameOptions;
 using files::OptionsState;
 
@@ -83,3 +85,5 @@ TEST(OptionsFileTest, ALineCutShortByTheReadLimitIsSaidSo) {
     EXPECT_EQ(read.state, OptionsState::Ok) << read.problem;
     EXPECT_EQ(read.options, (GameOptions{0, 7, 1, 1, "G"}));
 }
+
+}  // namespace zk

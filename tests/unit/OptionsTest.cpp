@@ -7,6 +7,8 @@
 #include "tests/fakes/GameFixture.h"
 #include "tests/fakes/Unprivileged.h"
 
+namespace zk {
+
 namespace {
 
 using OptionsTest = GameFixture;
@@ -136,3 +138,5 @@ TEST_F(OptionsTest, AHugeFirstLineIsSaidToBeLongerThanTheReaderTakes) {
                        ": line 1 goes on past the first 65536 bytes, more than the reader takes; using the default "
                        "options\n");
 }
+
+}  // namespace zk

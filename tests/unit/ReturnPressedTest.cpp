@@ -6,6 +6,8 @@
 
 #include "tests/fakes/RunningGame.h"
 
+namespace zk {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -43,7 +45,7 @@ TEST_F(ReturnPressedTest, EachEnterClosesOnlyTheFirstOpenThingInOrder) {
         ASSERT_FALSE(log.Lines().empty());
         EXPECT_EQ(Lines{log.Lines().front()}, first);
     }
-    EXPECT_EQ(game->Paused(), False);
+    EXPECT_EQ(game->Paused(), kFalse);
     EXPECT_FALSE(visual.gameOverSign.visible);
     EXPECT_TRUE(topTen.visible);
     EXPECT_EQ(game->GameState, Falling);
@@ -80,3 +82,5 @@ TEST_F(ReturnPressedTest, WithNothingOpenEnterDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace zk

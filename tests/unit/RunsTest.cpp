@@ -9,6 +9,8 @@
 #include "tests/fakes/BoardText.h"
 #include "tests/fakes/RunningGame.h"
 
+namespace zk {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -267,3 +269,5 @@ TEST(BoardText, ReadsAndWritesTheSameNotation) {
 }
 
 }  // namespace
+
+}  // namespace zk

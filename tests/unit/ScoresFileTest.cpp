@@ -4,6 +4,8 @@
 
 #include "datafiles/ScoreFile.h"
 
+namespace zk {
+
 using files::ScoreRow;
 using files::ScoreRows;
 using files::ScoresState;
@@ -193,3 +195,5 @@ TEST(ScoresFileTest, ALineCutShortByTheReadLimitIsSaidSo) {
         EXPECT_EQ(read.problem.rfind(c.problemStart, 0), 0u) << read.problem;
     }
 }
+
+}  // namespace zk

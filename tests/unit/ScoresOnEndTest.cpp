@@ -9,6 +9,8 @@
 
 #include "tests/fakes/GameFixture.h"
 
+namespace zk {
+
 namespace {
 
 class ScoresOnEndTest : public GameFixture {
@@ -76,3 +78,5 @@ TEST_F(ScoresOnEndTest, AFreshListIsWrittenInFullAsTheWayOutWritesIt) {
     EXPECT_EQ(saved, Scores());
     EXPECT_EQ(saved.substr(0, 15), "\"Kqz\",1,1,100\r\n");
 }
+
+}  // namespace zk

@@ -10,6 +10,8 @@
 #include "tests/fakes/GameFixture.h"
 #include "tests/fakes/Unprivileged.h"
 
+namespace zk {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -319,3 +321,5 @@ TEST_F(ScoresTest, ShowTopTenFillsEveryRowInThePlainLookAndShowsThePanel) {
     EXPECT_EQ(topTen.starts[3].caption, "-2");
     EXPECT_EQ(topTen.scores[3].caption, "-40");
 }
+
+}  // namespace zk

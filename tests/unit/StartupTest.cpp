@@ -8,6 +8,8 @@
 
 #include "tests/fakes/GameFixture.h"
 
+namespace zk {
+
 using StartupTest = GameFixture;
 
 TEST_F(StartupTest, RefusesAScreenOtherThanFifteenTwipsPerPixel) {
@@ -53,3 +55,5 @@ TEST_F(StartupTest, WithoutItsFolderTheGameReadsAndWritesNoFile) {
     std::filesystem::current_path(before);
     Startup::TheLogic.reset();
 }
+
+}  // namespace zk

@@ -12,6 +12,8 @@
 #include "datafiles/ScoreFile.h"
 #include "tests/fakes/GameFixture.h"
 
+namespace zk {
+
 namespace {
 
 std::string Slurp(const std::filesystem::path& path) {
@@ -87,3 +89,5 @@ TEST_F(StoredFilesTest, TheStoredOptionsFileIsWhatTodaysGameWritesAndReads) {
     game.ReturnPressedInOptions();
     EXPECT_EQ(Slurp(FilePath("OPTIONS.TXT")), stored);
 }
+
+}  // namespace zk

@@ -6,6 +6,8 @@
 
 #include "tests/fakes/GameFixture.h"
 
+namespace zk {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -35,7 +37,7 @@ TEST_F(TickTest, StartUpRunsItsStepsInOrder) {
               (Lines{"black.Show", "Pump", "zkLogo.Visible=0", "visual.Init", "ScreenPointer(0)", "visual.Show",
                      "ClearBoxes", "Pump", "Timer1.Enabled=0", "hiscore.Caption=100"}));
     EXPECT_EQ(game->GameState, Idle);
-    EXPECT_EQ(game->CanDrop, True);
+    EXPECT_EQ(game->CanDrop, kTrue);
     EXPECT_EQ(game->Paused(), 0);
     EXPECT_EQ(visual.controller, game.get());
     // The backdrop covers the 1024 x 768 screen and the logo is centred, in twips.
@@ -108,7 +110,7 @@ TEST_F(TickTest, ABlockFallsNineRowsRestsAndLandsAtTheTenthStep) {
     game->Timer();
     ASSERT_EQ(game->GameState, Falling);
     EXPECT_EQ(log.Only({"PaintTemp"}), Lines{"PaintTemp(10,4,3,1,1,3)"});
-    EXPECT_EQ(game->CanDrop, True);
+    EXPECT_EQ(game->CanDrop, kTrue);
 
     for (int fall = 1; fall <= 9; ++fall) {
         log.Clear();
@@ -116,7 +118,7 @@ TEST_F(TickTest, ABlockFallsNineRowsRestsAndLandsAtTheTenthStep) {
         EXPECT_EQ(game->BlockRow, 10 - fall);
         EXPECT_EQ(log.Only({"MoveTemp"}), Lines{Call("MoveTemp", 10 - fall, 4)});
         EXPECT_EQ(log.Count("Sound(box.wav)"), fall == 9 ? 1 : 0) << "fall " << fall;
-        EXPECT_EQ(game->CanDrop, fall == 9 ? False : True);
+        EXPECT_EQ(game->CanDrop, fall == 9 ? kFalse : kTrue);
     }
 
     log.Clear();
@@ -245,3 +247,5 @@ TEST_F(TickTest, TheElevenKindsComeEquallyOftenAndNeverWithFewerThanTwoPipes) {
 }
 
 }  // namespace
+
+}  // namespace zk

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace zk {
+
 namespace {
 
 struct Wave {
@@ -119,3 +121,5 @@ TEST(WavSoundsTogether, BlipThudAndZapSoundUnlikeEachOther) {
     EXPECT_LT(Rms(down), Rms(box));
     EXPECT_LT(Rms(down), Rms(line));
 }
+
+}  // namespace zk

@@ -15,6 +15,8 @@
 #include "platform/WaveData.h"
 #include "tests/fakes/WaveBytes.h"
 
+namespace zk {
+
 using namespace wave_bytes;
 
 namespace {
@@ -154,3 +156,5 @@ TEST(WaveData, OurOwnSoundsComeBackSampleForSample) {
         }
     }
 }
+
+}  // namespace zk

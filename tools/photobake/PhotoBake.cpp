@@ -7,6 +7,8 @@
 
 #include "tools/photopaint/PhotoPaint.h"
 
+using namespace zk;
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // lettering needs the font database

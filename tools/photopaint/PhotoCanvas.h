@@ -11,7 +11,7 @@
 // distances for soft-edged shapes, a float canvas, and the reduction to the 216-colour
 // cube of a 256-colour picture. Everything is deterministic, so a build paints the same
 // pixels on every machine.
-namespace photopaint {
+namespace zk::photopaint {
 
 struct Rgb {
     float r = 0, g = 0, b = 0;
@@ -113,4 +113,4 @@ QImage ToCube(const Canvas& canvas, int colours);
 // pictures with smooth edges, such as lettering. Returns an 8-bit indexed picture.
 QImage LimitColours(const QImage& image, int maxColours);
 
-}  // namespace photopaint
+}  // namespace zk::photopaint

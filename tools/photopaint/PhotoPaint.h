@@ -7,7 +7,7 @@
 // The painters of the level photographs, the main window's backdrop and the logo. The
 // build runs them once (zk-photobake) and carries the results inside the program; the
 // game itself only decodes them (assets/Photos.cpp).
-namespace photopaint {
+namespace zk::photopaint {
 
 constexpr int kPhotoWidth = 297, kPhotoHeight = 424;
 
@@ -27,4 +27,4 @@ struct PaintedPicture {
 // Every picture painted here, by the name the game gives it.
 std::span<const PaintedPicture> PaintedPictures();
 
-}  // namespace photopaint
+}  // namespace zk::photopaint

@@ -7,7 +7,7 @@
 #include "tools/photopaint/PhotoCanvas.h"
 #include "tools/photopaint/PhotoPaint.h"
 
-namespace photopaint {
+namespace zk::photopaint {
 namespace {
 
 constexpr QRgb kField = qRgb(0, 102, 0);
@@ -110,4 +110,4 @@ QImage PaintBackdrop(const QImage& wellPhoto) {
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-}  // namespace photopaint
+}  // namespace zk::photopaint

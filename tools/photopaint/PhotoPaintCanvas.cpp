@@ -5,7 +5,7 @@
 
 #include "tools/photopaint/PhotoCanvas.h"
 
-namespace photopaint {
+namespace zk::photopaint {
 
 float Hash(int x, int y, uint32_t seed) {
     uint32_t h = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
@@ -300,4 +300,4 @@ QImage LimitColours(const QImage& source, int maxColours) {
     return Indexed(w, h, indices, table);
 }
 
-}  // namespace photopaint
+}  // namespace zk::photopaint

@@ -2,7 +2,7 @@
 #include "tools/photopaint/PhotoCanvas.h"
 #include "tools/photopaint/PhotoPaint.h"
 
-namespace photopaint {
+namespace zk::photopaint {
 namespace {
 
 constexpr int W = kPhotoWidth, H = kPhotoHeight;
@@ -168,4 +168,4 @@ QImage PaintGeysir1() {
     return ToCube(canvas, 65);
 }
 
-}  // namespace photopaint
+}  // namespace zk::photopaint

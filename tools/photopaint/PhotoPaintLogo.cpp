@@ -7,7 +7,7 @@
 #include "tools/photopaint/PhotoCanvas.h"
 #include "tools/photopaint/PhotoPaint.h"
 
-namespace photopaint {
+namespace zk::photopaint {
 namespace {
 
 constexpr QColor kPanel(255, 204, 0), kBorder(204, 0, 0);
@@ -86,4 +86,4 @@ QImage PaintLogo() {
     return LimitColours(image, 256);
 }
 
-}  // namespace photopaint
+}  // namespace zk::photopaint

@@ -1,6 +1,6 @@
 #include "tools/photopaint/PhotoPaint.h"
 
-namespace photopaint {
+namespace zk::photopaint {
 
 std::span<const PaintedPicture> PaintedPictures() {
     static const PaintedPicture table[] = {
@@ -15,4 +15,4 @@ std::span<const PaintedPicture> PaintedPictures() {
     return table;
 }
 
-}  // namespace photopaint
+}  // namespace zk::photopaint

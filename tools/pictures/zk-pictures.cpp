@@ -10,6 +10,8 @@
 #include "assets/Fonts.h"
 #include "assets/Pictures.h"
 
+using namespace zk;
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

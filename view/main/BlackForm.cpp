@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/WindowHints.h"
 
+namespace zk {
+
 namespace {
 
 // An image that shows its picture as it is. The backdrop is disabled so that it takes no
@@ -60,3 +62,5 @@ void BlackForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (onCloseRequest) onCloseRequest();
 }
+
+}  // namespace zk

@@ -7,6 +7,8 @@
 
 #include "app/Windows.h"
 
+namespace zk {
+
 // The start-up backdrop: black over the whole screen, the logo in its middle while the
 // game starts, then black and empty behind everything. It takes no input.
 class BlackForm : public QWidget, public BlackWindow {
@@ -37,3 +39,5 @@ protected:
 private:
     QLabel* zkLogo_;
 };
+
+}  // namespace zk

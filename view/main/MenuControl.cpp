@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace zk {
+
 MenuControl::MenuControl(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
     setTextFormat(Qt::RichText);
@@ -59,3 +61,5 @@ QString CaptionHtml(const QString& caption) {
     }
     return html;
 }
+
+}  // namespace zk

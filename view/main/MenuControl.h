@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace zk {
+
 // One of the menu's eighteen controls: a caption label, an invisible hot spot or a lit
 // ball. It raises the three events the menu listens to: Click (the left button pressed
 // and released over it), MouseDown (any button pressed over it) and MouseMove.
@@ -33,3 +35,5 @@ private:
 
 // The caption as rich text: the letter after "&" underlined, "&&" a plain "&".
 QString CaptionHtml(const QString& caption);
+
+}  // namespace zk

@@ -7,6 +7,8 @@
 #include "view/panels/OptionsForm.h"
 #include "view/panels/TopTenForm.h"
 
+namespace zk {
+
 QtWindowSet::QtWindowSet(Platform& platform) : platform_(platform) {}
 
 // Panels are children of the main window, so they go before it.
@@ -77,3 +79,5 @@ OptionsWindow& QtWindowSet::options() { return optionsForm(); }
 TopTenWindow& QtWindowSet::topTen() { return topTenForm(); }
 Message2Window& QtWindowSet::Message2() { return message2Form(); }
 Message3Window& QtWindowSet::Message3() { return message3Form(); }
+
+}  // namespace zk

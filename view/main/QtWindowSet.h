@@ -4,6 +4,8 @@
 
 #include "app/Windows.h"
 
+namespace zk {
+
 class Platform;
 class BlackForm;
 class VisualForm;
@@ -42,3 +44,5 @@ private:
     std::unique_ptr<Message2Form> message2_;
     std::unique_ptr<Message3Form> message3_;
 };
+
+}  // namespace zk

@@ -20,6 +20,8 @@
 #include "view/panels/TopTenForm.h"
 #include "view/playfield/WellView.h"
 
+namespace zk {
+
 using assets::MenuItem;
 
 namespace {
@@ -294,3 +296,5 @@ void VisualForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (isVisible() && logic_) ExitClicked();
 }
+
+}  // namespace zk

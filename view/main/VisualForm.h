@@ -10,6 +10,8 @@
 #include "view/main/MenuControl.h"
 #include "view/playfield/WellMouse.h"
 
+namespace zk {
+
 class Platform;
 class QtWindowSet;
 class WellView;
@@ -150,3 +152,5 @@ int UnitsToPixelsX(int units);
 int UnitsToPixelsY(int units);
 // A font size in points, as whole pixels.
 int PointsToPixels(double points);
+
+}  // namespace zk

@@ -13,6 +13,8 @@
 #include "view/main/VisualForm.h"
 #include "view/panels/Message3Form.h"
 
+namespace zk {
+
 namespace {
 
 // The key codes the window looks at.
@@ -187,3 +189,5 @@ void VisualForm::gameOverTimer_Timer() {
     DisableGameOver();
     logic_->InputName();
 }
+
+}  // namespace zk

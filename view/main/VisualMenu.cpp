@@ -5,6 +5,8 @@
 #include "view/main/QtWindowSet.h"
 #include "view/main/VisualForm.h"
 
+namespace zk {
+
 using assets::MenuItem;
 
 void VisualForm::Highlight(MenuItem item) {
@@ -115,3 +117,5 @@ void VisualForm::HelpClicked() {
         rules.Hide();
     }
 }
+
+}  // namespace zk

@@ -9,6 +9,8 @@
 #include "platform/QtPlatform.h"
 #include "view/main/QtWindowSet.h"
 
+using namespace zk;
+
 int main(int argc, char** argv) {
     PrepareEnvironment();
     Application app(argc, argv);

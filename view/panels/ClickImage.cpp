@@ -5,6 +5,8 @@
 #include "assets/Cursors.h"
 #include "assets/Pictures.h"
 
+namespace zk {
+
 ClickImage::ClickImage(QWidget* parent, std::string_view picture, int left, int top, int size) : QLabel(parent) {
     setPixmap(assets::Pixmap(picture));
     setGeometry(left, top, size, size);
@@ -23,3 +25,5 @@ void ClickImage::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click && onClick) onClick();
 }
+
+}  // namespace zk

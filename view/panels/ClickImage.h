@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+namespace zk {
+
 // An image control: a picture as large as the control, answering a click of the left
 // button (pressed and released over it).
 class ClickImage : public QLabel {
@@ -20,3 +22,5 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+}  // namespace zk

@@ -7,6 +7,8 @@
 #include "assets/Fonts.h"
 #include "assets/PanelTexts.h"
 
+namespace zk {
+
 namespace {
 const QColor kNavy(0, 0, 128);
 // Where Label1 to Label16 stand; the second eight start one pixel further left.
@@ -38,3 +40,5 @@ void Message2Form::SetTexts() {
     Command1_->setText(PanelText(t->Command1));
     for (int i = 0; i < 16; ++i) Label_[i]->setText(PanelText(t->Label[i]));
 }
+
+}  // namespace zk

@@ -8,6 +8,8 @@
 class QLabel;
 class QPushButton;
 
+namespace zk {
+
 // The rules panel, the game's help: sixteen lines of text and a Return button.
 class Message2Form : public PanelForm, public Message2Window {
 public:
@@ -25,3 +27,5 @@ private:
     std::array<QLabel*, 16> Label_{};  // Label1 to Label16
     QPushButton* Command1_;
 };
+
+}  // namespace zk

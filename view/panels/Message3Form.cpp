@@ -8,6 +8,8 @@
 #include "assets/Fonts.h"
 #include "assets/PanelTexts.h"
 
+namespace zk {
+
 namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kYellow(255, 255, 0);
@@ -54,3 +56,5 @@ void Message3Form::Command1_Click() {
     const QWidget* main = parentWidget();
     if (main && !main->isVisible() && logic_) logic_->EndGame();
 }
+
+}  // namespace zk

@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace zk {
+
 // The information panel with the credits; on the way out, the exit screen, whose button
 // ends the program.
 class Message3Form : public PanelForm, public Message3Window {
@@ -29,3 +31,5 @@ private:
     QLabel* Header_;
     QPushButton* Command1_;
 };
+
+}  // namespace zk

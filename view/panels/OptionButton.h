@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+namespace zk {
+
 // An option button that takes a click anywhere in its rectangle, as a desktop form's
 // does, not only on its round mark and its text.
 class OptionButton : public QRadioButton {
@@ -11,3 +13,5 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
+
+}  // namespace zk

@@ -16,6 +16,8 @@
 #include "view/panels/ClickImage.h"
 #include "view/panels/OptionButton.h"
 
+namespace zk {
+
 namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kFrameText(255, 255, 192);
@@ -248,3 +250,5 @@ void OptionsForm::Command1_Click() {
 void OptionsForm::ReInitSmallLasers() {
     if (VisualWindow* main = MainWindow()) main->ReInitSmallLasers();
 }
+
+}  // namespace zk

@@ -5,15 +5,18 @@
 #include "app/Windows.h"
 #include "view/panels/PanelForm.h"
 
-namespace assets {
-struct OptionsTexts;
-}
-class ClickImage;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+
+namespace zk {
+
+namespace assets {
+struct OptionsTexts;
+}
+class ClickImage;
 
 // The options panel: sound, start level, control, block style and language. Every
 // control acts the moment it is clicked; Return only closes the panel and saves.
@@ -59,3 +62,5 @@ private:
     ClickImage *IronPict_, *WoodPict_;
     QPushButton* Command1_;
 };
+
+}  // namespace zk

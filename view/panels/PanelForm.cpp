@@ -15,6 +15,8 @@
 #include "assets/Fonts.h"
 #include "platform/Controls.h"
 
+namespace zk {
+
 PanelForm::PanelForm(QWidget* mainWindow, Platform& platform, int width, int height, QColor background)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), platform_(platform) {
     resize(width, height);
@@ -115,3 +117,5 @@ void PanelForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (isVisible() && returnButton_) returnButton_->click();
 }
+
+}  // namespace zk

@@ -7,9 +7,12 @@
 
 #include <string_view>
 
-class Platform;
 class QPushButton;
 class QStyle;
+
+namespace zk {
+
+class Platform;
 class VisualWindow;
 
 // What the four panels share: a borderless, modeless window laid over the main window's
@@ -68,3 +71,5 @@ private:
 inline QString PanelText(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+}  // namespace zk

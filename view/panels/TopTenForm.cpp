@@ -9,6 +9,8 @@
 #include "assets/Fonts.h"
 #include "assets/PanelTexts.h"
 
+namespace zk {
+
 namespace {
 
 constexpr uint32_t kGreen = 0x00C000;
@@ -154,3 +156,5 @@ void TopTenForm::closeEvent(QCloseEvent* event) {
     logic_->LeaveEditMode();
     logic_->GiveUpNameEntry();
 }
+
+}  // namespace zk

@@ -8,6 +8,8 @@
 
 class QPushButton;
 
+namespace zk {
+
 // The high-score panel: ten rows under their headings, the name prompt and the two-part
 // name cursor. The controller fills, colours and shows the rows; the panel passes every
 // character typed into it on to the controller.
@@ -51,3 +53,5 @@ private:
     BoxControl* cursorSmall_;
     QPushButton* Command1_;
 };
+
+}  // namespace zk

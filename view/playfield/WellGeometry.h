@@ -7,7 +7,7 @@
 // Where everything lies in the well, in pixels from its top-left corner. Row iY counts
 // 1 to 10 from the bottom, column iX 1 to 7 from the left; cells are 40 x 40 pixels at a
 // pitch of 42, so a 2-pixel gap lies below and to the right of every cell.
-namespace well {
+namespace zk::well {
 
 inline constexpr int kWidth = 297;
 inline constexpr int kHeight = 424;
@@ -55,4 +55,4 @@ inline constexpr QPoint kPausePos{48, 112};
 inline constexpr QPoint kGameOverPos{49, 112};
 inline constexpr int kSign = 200;
 
-}  // namespace well
+}  // namespace zk::well

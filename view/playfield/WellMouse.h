@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zk {
+
 // The mouse events of the well and of the pictures in it, as the main window handles
 // them. The well decides which element lies under the pointer (a shown picture takes the
 // events over its own area; the bare well gets the rest) and calls the matching handler.
@@ -21,3 +23,5 @@ public:
     virtual void box1_DblClick(int16_t index) = 0;
     virtual void pause_Click() = 0;
 };
+
+}  // namespace zk

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace well {
+namespace zk::well {
 namespace {
 
 // Rows: h = 1 (none), 2 (lit), 3 (pipe); columns: v likewise.
@@ -69,4 +69,4 @@ std::string_view LaserPicture(bool branch, int16_t nr) {
     return below ? "laserv" : "laserh";
 }
 
-}  // namespace well
+}  // namespace zk::well

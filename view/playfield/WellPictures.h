@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Which picture the well shows for what: the names of the shared pictures in assets/.
-namespace well {
+namespace zk::well {
 
 // A style value as stored in the option or in a cell's tag: 0 pipes, anything else branches.
 constexpr bool IsBranchStyle(int style) { return style != 0; }
@@ -30,4 +30,4 @@ std::string_view KindPicture(bool branch, int16_t kind);
 // The picture of laser piece nr (1, 2 below the cell; 3, 4 beside it).
 std::string_view LaserPicture(bool branch, int16_t nr);
 
-}  // namespace well
+}  // namespace zk::well

@@ -13,6 +13,8 @@
 #include "assets/Pictures.h"
 #include "view/playfield/WellPictures.h"
 
+namespace zk {
+
 using namespace well;
 
 namespace {
@@ -340,3 +342,5 @@ void WellView::paintEvent(QPaintEvent* event) {
     draw(gameOver_);
     draw(pause_);
 }
+
+}  // namespace zk

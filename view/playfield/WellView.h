@@ -13,6 +13,8 @@
 #include "platform/Controls.h"
 #include "view/playfield/WellGeometry.h"
 
+namespace zk {
+
 class Platform;
 class WellMouse;
 class logic;
@@ -156,3 +158,5 @@ private:
     Hit lastPress_;
     bool doubleClicked_ = false;
 };
+
+}  // namespace zk

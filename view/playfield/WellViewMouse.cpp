@@ -6,6 +6,8 @@
 #include "view/playfield/WellMouse.h"
 #include "view/playfield/WellView.h"
 
+namespace zk {
+
 using namespace well;
 
 namespace {
@@ -127,3 +129,5 @@ void WellView::mouseReleaseEvent(QMouseEvent* event) {
                        pause_.rect.contains(Pixel(event));
     if (click && mouse_) mouse_->pause_Click();
 }
+
+}  // namespace zk
