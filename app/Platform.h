@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/Vocabulary.h"
+
 namespace zk {
 
 // The desktop services the controller relies on: the screen, the pointer, the program's
@@ -19,7 +21,8 @@ public:
     virtual int16_t TwipsPerPixelX() const = 0;
     virtual int16_t TwipsPerPixelY() const = 0;
 
-    // The pointer of the whole screen: 0 each window's own, 1 the arrow, 11 the hourglass.
+    // The pointer of the whole screen: kDefaultPointer (each window's own), kArrowPointer
+    // or kHourglassPointer.
     virtual void SetScreenPointer(int16_t pointer) = 0;
 
     // The folder the program file lives in, as the file system's bytes (a name need not be
@@ -33,7 +36,8 @@ public:
 
     // A modal box with an OK button alone and no icon.
     virtual void MessageOk(const std::string& text, const std::string& title) = 0;
-    // A modal box with Yes and No, the critical icon and No as default; 6 for Yes, 7 for No.
+    // A modal box with Yes and No, the critical icon and No as default; kAnswerYes or
+    // kAnswerNo.
     virtual int16_t MessageYesNo(const std::string& text, const std::string& title) = 0;
 
     // Plays a WAVE file without waiting for it. A missing file or no audio device

@@ -25,7 +25,7 @@ void Main(Platform& platform, WindowSet& windows) {
         return;
     }
     SoundPath = folder ? *folder + "/" : std::string();
-    platform.SetScreenPointer(11);
+    platform.SetScreenPointer(kHourglassPointer);
     TheLogic = std::make_unique<logic>(platform, windows);
     platform.PumpEvents();
 }

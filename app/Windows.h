@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/Vocabulary.h"
+
 namespace zk {
 
 // The six windows as the controller sees them: exactly the operations and control
@@ -64,7 +66,7 @@ enum class Photo : int16_t { geysir0, geysir1, eldfell, sheep, waterf };
 class Well : public Control {
 public:
     virtual void SetEnabled(bool enabled) = 0;
-    virtual void SetMousePointer(int16_t pointer) = 0;  // 0 ordinary, 99 the well's own cursor
+    virtual void SetMousePointer(int16_t pointer) = 0;  // kDefaultPointer or kOwnPointer
     virtual void SetPicture(Photo photo) = 0;
 };
 
@@ -90,7 +92,8 @@ public:
     virtual void SetLogoVisible(bool visible) = 0;
 };
 
-// The main window with its well. Cell operations take a row 1..10 and a column 1..7.
+// The main window with its well. Cell operations take a row 1..kBoardRows and a column
+// 1..kBoardColumns.
 class VisualWindow : public Window {
 public:
     virtual void SetLogic(logic& controller) = 0;

@@ -36,7 +36,7 @@ void logic::Class_Initialize() {
     VisualWindow& visual = windows_.visual();  // loading runs its Form_Load
     visual.SetLogic(*this);
     visual.Init();
-    platform_.SetScreenPointer(0);
+    platform_.SetScreenPointer(kDefaultPointer);
     visual.Show();
     ClearBoxes();
     platform_.PumpEvents();
@@ -48,12 +48,12 @@ void logic::Class_Initialize() {
 // ---- The board and the falling block ------------------------------------------------
 
 void logic::ClearBoxes() {
-    for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 7; ++c) {
-            PipeUp[r][c] = 0;
-            PipeDown[r][c] = 0;
-            PipeLeft[r][c] = 0;
-            PipeRight[r][c] = 0;
+    for (int r = 1; r <= kBoardRows; ++r) {
+        for (int c = 1; c <= kBoardColumns; ++c) {
+            PipeUp[r][c] = kNoBlock;
+            PipeDown[r][c] = kNoBlock;
+            PipeLeft[r][c] = kNoBlock;
+            PipeRight[r][c] = kNoBlock;
         }
     }
     windows_.visual().ClearBoxes();
@@ -68,10 +68,10 @@ void logic::SaveTemp() {
 }
 
 void logic::Remove(int16_t iY, int16_t iX) {
-    PipeUp[iY][iX] = 0;
-    PipeDown[iY][iX] = 0;
-    PipeLeft[iY][iX] = 0;
-    PipeRight[iY][iX] = 0;
+    PipeUp[iY][iX] = kNoBlock;
+    PipeDown[iY][iX] = kNoBlock;
+    PipeLeft[iY][iX] = kNoBlock;
+    PipeRight[iY][iX] = kNoBlock;
     windows_.visual().Remove(iY, iX);
 }
 
@@ -109,41 +109,42 @@ void logic::Timer() {
 }
 
 void logic::NewBlockStep() {
-    BlockRow = 10;
-    BlockCol = 4;
-    if (PipeUp[10][4] != 0 || PipeDown[10][4] != 0 || PipeLeft[10][4] != 0 || PipeRight[10][4] != 0) {
+    BlockRow = kSpawnRow;
+    BlockCol = kSpawnCol;
+    if (PipeUp[kSpawnRow][kSpawnCol] != kNoBlock || PipeDown[kSpawnRow][kSpawnCol] != kNoBlock ||
+        PipeLeft[kSpawnRow][kSpawnCol] != kNoBlock || PipeRight[kSpawnRow][kSpawnCol] != kNoBlock) {
         GameOver();
         return;
     }
 
     // Each section is a pipe with probability one half; blocks with fewer than two pipes
     // are drawn again, which makes the eleven kinds equally likely.
-    const auto section = [this] { return static_cast<int>(2 * platform_.Rnd()) == 0 ? int16_t{1} : int16_t{3}; };
+    const auto section = [this] { return static_cast<int>(2 * platform_.Rnd()) == 0 ? kNoPipe : kPipe; };
     do {
         BlockUp = section();
         BlockDown = section();
         BlockLeft = section();
         BlockRight = section();
-    } while ((BlockUp == 3) + (BlockDown == 3) + (BlockLeft == 3) + (BlockRight == 3) < 2);
+    } while ((BlockUp == kPipe) + (BlockDown == kPipe) + (BlockLeft == kPipe) + (BlockRight == kPipe) < 2);
 
     VisualWindow& visual = windows_.visual();
-    if (PipeUp[9][4] != 0) {
+    if (PipeUp[kSpawnRow - 1][kSpawnCol] != kNoBlock) {
         // No room to fall: the block lands at once in the spawn cell.
         GameState = CheckLines;
         PlaySound("box.wav");
         platform_.PumpEvents();
-        visual.PaintTemp(10, 4, BlockUp, BlockDown, BlockLeft, BlockRight);
+        visual.PaintTemp(kSpawnRow, kSpawnCol, BlockUp, BlockDown, BlockLeft, BlockRight);
         SaveTemp();
         visual.RemoveTemp();
         return;
     }
     GameState = Falling;
     CanDrop = kTrue;
-    visual.PaintTemp(10, 4, BlockUp, BlockDown, BlockLeft, BlockRight);
+    visual.PaintTemp(kSpawnRow, kSpawnCol, BlockUp, BlockDown, BlockLeft, BlockRight);
 }
 
 bool logic::Blocked() const {
-    return !(BlockRow > 1 && PipeUp[BlockRow - 1][BlockCol] == 0);
+    return !(BlockRow > 1 && PipeUp[BlockRow - 1][BlockCol] == kNoBlock);
 }
 
 void logic::FallingStep() {
@@ -165,6 +166,15 @@ void logic::FallingStep() {
 
 // ---- New game and game over ---------------------------------------------------------
 
+namespace {
+
+// The speed curve: the tick interval at level 1, and what each level above it multiplies
+// it by.
+constexpr int32_t kLevelOneTickMs = 333;
+constexpr double kSpeedFactor = 0.9;
+
+}  // namespace
+
 void logic::StartNewGame() {
     VisualWindow& visual = windows_.visual();
     ClearBoxes();
@@ -179,7 +189,7 @@ void logic::StartNewGame() {
     visual.level().SetCaption(std::to_string(Level));
     Score = 0;
     visual.score().SetCaption(std::to_string(Score));
-    visual.Timer1().SetInterval(333);
+    visual.Timer1().SetInterval(kLevelOneTickMs);
     for (int i = 1; i < Level; ++i) SpeedStep();
     visual.center().SetEnabled(true);
     RemovedBlocks = 0;
@@ -198,10 +208,11 @@ void logic::GameOver() {
 }
 
 void logic::SpeedStep() {
-    // nearbyint rounds in the default mode, to nearest with halves to even: 85 ms gives
-    // 76.5 and so 76, and 4 ms stays 4 for ever.
+    // Each step starts from the whole number the last one wrote. nearbyint rounds in the
+    // default mode, to nearest with halves to even: 85 ms gives 76.5 and so 76, and 4 ms
+    // stays 4 for ever.
     zk::Timer& timer = windows_.visual().Timer1();
-    timer.SetInterval(static_cast<int32_t>(std::nearbyint(timer.Interval() * 0.9)));
+    timer.SetInterval(static_cast<int32_t>(std::nearbyint(timer.Interval() * kSpeedFactor)));
 }
 
 void logic::ChangeBackgroundPicture() {
@@ -247,7 +258,7 @@ void logic::ExitPressed() {
     info.Hide();
     platform_.PumpEvents();
     windows_.visual().center().SetVisible(false);
-    platform_.SetScreenPointer(1);
+    platform_.SetScreenPointer(kArrowPointer);
     info.SetExitText();
     info.Show();
     windows_.visual().Hide();
@@ -255,7 +266,7 @@ void logic::ExitPressed() {
 
 void logic::EndGame() {
     windows_.black().Hide();
-    platform_.SetScreenPointer(11);
+    platform_.SetScreenPointer(kHourglassPointer);
     platform_.PumpEvents();
     platform_.Quit();
 }

@@ -5,28 +5,18 @@
 #include <string>
 
 #include "app/Platform.h"
+#include "app/Vocabulary.h"
 #include "app/Windows.h"
 
 namespace zk {
-
-// Values of GameState.
-enum : int16_t {
-    NewBlock = 1,
-    Falling = 2,
-    CheckLines = 3,
-    ClearHits = 4,
-    RemoveEmpty = 5,
-    Idle = 6,
-    NameEntry = 7,
-};
 
 // Truth values as the game stores and passes them.
 inline constexpr int16_t kTrue = -1;
 inline constexpr int16_t kFalse = 0;
 
-// A board array: rows 0..10 by columns 0..7, indexed [row][column]. Rows 1..10 (1 at the
-// bottom) and columns 1..7 (1 at the left) are the board; row 0 and column 0 stay 0.
-using BoardArray = std::array<std::array<int16_t, 8>, 11>;
+// A board array, indexed [row][column]: rows 1..kBoardRows (1 at the bottom) and columns
+// 1..kBoardColumns (1 at the left) are the board; row 0 and column 0 stay 0.
+using BoardArray = std::array<std::array<int16_t, kBoardColumns + 1>, kBoardRows + 1>;
 
 // The one controller: owns the whole game state and makes every game decision. The
 // windows forward input to its public operations; it changes them through Windows.h.
@@ -127,8 +117,8 @@ private:
     void GameOver();
     bool Blocked() const;
 
-    // The speed step: the tick interval becomes the nearest whole number to 0.9 times
-    // itself, an exact half going to the even neighbour.
+    // The speed step, once for each level above 1: the tick interval in force becomes
+    // the next level's.
     void SpeedStep();
 
     void PlaySound(const char* file);

@@ -27,7 +27,7 @@ void logic::LeftKeyPressed() {
         EndPause();
         return;
     }
-    if (BlockCol > 1 && PipeUp[BlockRow][BlockCol - 1] == 0) {
+    if (BlockCol > 1 && PipeUp[BlockRow][BlockCol - 1] == kNoBlock) {
         --BlockCol;
         windows_.visual().MoveTemp(BlockRow, BlockCol);
     }
@@ -39,7 +39,7 @@ void logic::RightKeyPressed() {
         EndPause();
         return;
     }
-    if (BlockCol < 7 && PipeUp[BlockRow][BlockCol + 1] == 0) {
+    if (BlockCol < kBoardColumns && PipeUp[BlockRow][BlockCol + 1] == kNoBlock) {
         ++BlockCol;
         windows_.visual().MoveTemp(BlockRow, BlockCol);
     }
@@ -67,7 +67,7 @@ void logic::DownMousePressed() {
     // Row 1 is never the target: in an empty column the block still comes to rest there
     // by an ordinary fall, with its sound, and can be moved for one more tick.
     for (int r = BlockRow - 1; r >= 2; --r) {
-        if (PipeUp[r][BlockCol] == 0) BlockRow = static_cast<int16_t>(r);
+        if (PipeUp[r][BlockCol] == kNoBlock) BlockRow = static_cast<int16_t>(r);
     }
     Timer();
     zk::Timer& timer1 = windows_.visual().Timer1();
@@ -78,15 +78,15 @@ void logic::DownMousePressed() {
 // Steers towards the column under the pointer as far as the block's own row is free; it
 // never passes a block. The picture is placed even when the block could not move.
 void logic::MouseToCol(int16_t iX) {
-    if (GameState != Falling || iX > 7 || iX < 1 || iX == BlockCol || paused_ == kTrue) return;
+    if (GameState != Falling || iX > kBoardColumns || iX < 1 || iX == BlockCol || paused_ == kTrue) return;
     if (iX < BlockCol) {
         for (int c = BlockCol - 1; c >= iX; --c) {
-            if (PipeUp[BlockRow][c] != 0) break;
+            if (PipeUp[BlockRow][c] != kNoBlock) break;
             BlockCol = static_cast<int16_t>(c);
         }
     } else {
         for (int c = BlockCol + 1; c <= iX; ++c) {
-            if (PipeUp[BlockRow][c] != 0) break;
+            if (PipeUp[BlockRow][c] != kNoBlock) break;
             BlockCol = static_cast<int16_t>(c);
         }
     }

@@ -17,7 +17,7 @@ void logic::BlockType(int16_t value) { blockType_ = value; }
 void logic::Control(int16_t value) { control_ = value; }
 
 int16_t logic::Control() {
-    windows_.visual().center().SetMousePointer(control_ == 0 ? 0 : 99);
+    windows_.visual().center().SetMousePointer(control_ == 0 ? kDefaultPointer : kOwnPointer);
     return control_;
 }
 

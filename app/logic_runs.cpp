@@ -34,17 +34,17 @@ void logic::CheckLinesStep() {
         int16_t& first = pipes[a.r][a.c];
         int16_t& second = pipes[b.r][b.c];
         int16_t& third = pipes[z.r][z.c];
-        if (first == 3 && second == 3 && third == 3) {
-            first = 2;
+        if (first == kPipe && second == kPipe && third == kPipe) {
+            first = kLitPipe;
             PlaySound("line.wav");
             show(a, laserNr);
-            second = 2;
+            second = kLitPipe;
             show(b, laserNr);
-            third = 2;
+            third = kLitPipe;
             show(z, laserNr);
             found = true;
-        } else if (first == 2 && second == 2 && third == 3) {
-            third = 2;
+        } else if (first == kLitPipe && second == kLitPipe && third == kPipe) {
+            third = kLitPipe;
             show(z, laserNr);
             found = true;
         }
@@ -52,9 +52,9 @@ void logic::CheckLinesStep() {
 
     // Top row first, left to right; each kind reads and writes only its own array, so
     // one block can sit in up to four runs.
-    for (int r = 10; r >= 1; --r) {
-        for (int c = 1; c <= 7; ++c) {
-            if (c < 7 - 1) {
+    for (int r = kBoardRows; r >= 1; --r) {
+        for (int c = 1; c <= kBoardColumns; ++c) {
+            if (c < kBoardColumns - 1) {
                 test(PipeUp, {r, c}, {r, c + 1}, {r, c + 2}, 3);
                 test(PipeDown, {r, c}, {r, c + 1}, {r, c + 2}, 4);
             }
@@ -81,8 +81,8 @@ void logic::ClearHitsStep() {
     // A lit pipe becomes no pipe; horizontal pipes are repainted before they score,
     // vertical ones after.
     const auto burn = [&](int16_t& pipe, int r, int c, int16_t laserNr, bool scoreFirst) {
-        if (pipe != 2) return;
-        pipe = 1;
+        if (pipe != kLitPipe) return;
+        pipe = kNoPipe;
         if (scoreFirst) score();
         visual.PaintChange(r, c, PipeUp[r][c], PipeDown[r][c], PipeLeft[r][c], PipeRight[r][c]);
         visual.ClearLaserCorr(r, c, laserNr);
@@ -90,8 +90,8 @@ void logic::ClearHitsStep() {
         found = true;
     };
 
-    for (int r = 10; r >= 1; --r) {
-        for (int c = 1; c <= 7; ++c) {
+    for (int r = kBoardRows; r >= 1; --r) {
+        for (int c = 1; c <= kBoardColumns; ++c) {
             burn(PipeUp[r][c], r, c, 3, false);
             burn(PipeDown[r][c], r, c, 4, false);
             burn(PipeLeft[r][c], r, c, 1, true);
@@ -109,9 +109,12 @@ void logic::RemoveEmptyStep() {
 
     // Blocks with no pipe left vanish; every 30th since the last rise raises the level
     // at that very block, so the new speed and photograph show mid-pass.
-    for (int r = 10; r >= 1; --r) {
-        for (int c = 1; c <= 7; ++c) {
-            if (PipeUp[r][c] != 1 || PipeDown[r][c] != 1 || PipeLeft[r][c] != 1 || PipeRight[r][c] != 1) continue;
+    for (int r = kBoardRows; r >= 1; --r) {
+        for (int c = 1; c <= kBoardColumns; ++c) {
+            if (PipeUp[r][c] != kNoPipe || PipeDown[r][c] != kNoPipe || PipeLeft[r][c] != kNoPipe ||
+                PipeRight[r][c] != kNoPipe) {
+                continue;
+            }
             Remove(static_cast<int16_t>(r), static_cast<int16_t>(c));
             ++RemovedBlocks;
             if (RemovedBlocks == 30) {
@@ -131,12 +134,12 @@ void logic::RemoveEmptyStep() {
 
     // Bottom up, each free cell takes the nearest block above it: one sweep settles every
     // column, each block moving once, straight to its final row.
-    for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 7; ++c) {
-            if (PipeUp[r][c] != 0) continue;
+    for (int r = 1; r < kBoardRows; ++r) {
+        for (int c = 1; c <= kBoardColumns; ++c) {
+            if (PipeUp[r][c] != kNoBlock) continue;
             int k = r + 1;
-            while (k <= 10 && PipeUp[k][c] == 0) ++k;
-            if (k > 10) continue;
+            while (k <= kBoardRows && PipeUp[k][c] == kNoBlock) ++k;
+            if (k > kBoardRows) continue;
             PipeUp[r][c] = PipeUp[k][c];
             PipeDown[r][c] = PipeDown[k][c];
             PipeLeft[r][c] = PipeLeft[k][c];

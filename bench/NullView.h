@@ -193,7 +193,7 @@ public:
     std::optional<std::string> AppFolder() const override { return folder; }
     void PumpEvents() override {}
     void MessageOk(const std::string&, const std::string&) override {}
-    int16_t MessageYesNo(const std::string&, const std::string&) override { return 7; }
+    int16_t MessageYesNo(const std::string&, const std::string&) override { return kAnswerNo; }
     void PlaySound(const std::string&) override {}
     void Randomize() override {}
     double Rnd() override { return random; }

@@ -30,11 +30,11 @@ int16_t QtPlatform::TwipsPerPixelX() const { return twipsPerPixel(screen()->logi
 int16_t QtPlatform::TwipsPerPixelY() const { return twipsPerPixel(screen()->logicalDotsPerInchY()); }
 
 void QtPlatform::SetScreenPointer(int16_t pointer) {
-    if (pointer_ != 0) QApplication::restoreOverrideCursor();
+    if (pointer_ != kDefaultPointer) QApplication::restoreOverrideCursor();
     pointer_ = pointer;
-    if (pointer == 1) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    if (pointer == 11) QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (pointer != 1 && pointer != 11) pointer_ = 0;
+    if (pointer == kArrowPointer) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    if (pointer == kHourglassPointer) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (pointer != kArrowPointer && pointer != kHourglassPointer) pointer_ = kDefaultPointer;
 }
 
 // The program file as the file system names it. Qt's own path is a QString, and a
@@ -70,7 +70,7 @@ int16_t QtPlatform::MessageYesNo(const std::string& message, const std::string& 
     QMessageBox box(QMessageBox::Critical, text(title), text(message), QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     box.exec();
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? 6 : 7;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? kAnswerYes : kAnswerNo;
 }
 
 // A sound is looked for by its full path alone: a bare name (no program folder) would be

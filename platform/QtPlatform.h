@@ -31,7 +31,7 @@ public:
 private:
     SoundPlayer sound_;
     std::mt19937_64 engine_;
-    int16_t pointer_ = 0;
+    int16_t pointer_ = kDefaultPointer;
     bool quitRequested_ = false;
 };
 

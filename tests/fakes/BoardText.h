@@ -46,19 +46,19 @@ using Cell = std::array<int16_t, 4>;  // Up, Down, Left, Right
 inline constexpr std::string_view kLetters = "UDLR";
 
 inline Cell ParseCell(std::string_view token) {
-    if (token == ".") return {0, 0, 0, 0};
+    if (token == ".") return {kNoBlock, kNoBlock, kNoBlock, kNoBlock};
     if (token.size() != 4) throw std::invalid_argument("board cell \"" + std::string(token) + "\" is not 4 characters");
     Cell cell{};
     for (size_t i = 0; i < 4; ++i) {
         const char ch = token[i];
         if (ch == kLetters[i]) {
-            cell[i] = 3;
+            cell[i] = kPipe;
         } else if (ch == kLetters[i] - 'A' + 'a') {
-            cell[i] = 2;
+            cell[i] = kLitPipe;
         } else if (ch == '-') {
-            cell[i] = 1;
+            cell[i] = kNoPipe;
         } else if (ch == '.') {
-            cell[i] = 0;
+            cell[i] = kNoBlock;
         } else if (ch >= '0' && ch <= '3') {
             cell[i] = static_cast<int16_t>(ch - '0');
         } else {
@@ -74,19 +74,22 @@ inline std::string CellText(const Cell& cell) {
     std::string out;
     for (size_t i = 0; i < 4; ++i) {
         switch (cell[i]) {
-            case 3: out += kLetters[i]; break;
-            case 2: out += static_cast<char>(kLetters[i] - 'A' + 'a'); break;
-            case 1: out += '-'; break;
-            case 0: out += '.'; break;
+            case kPipe: out += kLetters[i]; break;
+            case kLitPipe: out += static_cast<char>(kLetters[i] - 'A' + 'a'); break;
+            case kNoPipe: out += '-'; break;
+            case kNoBlock: out += '.'; break;
             default: out += (cell[i] > 0 && cell[i] <= 9) ? static_cast<char>('0' + cell[i]) : '?'; break;
         }
     }
     return out;
 }
 
-// The picture's rows, top first, each as its seven cells.
-inline std::vector<std::array<Cell, 7>> ParseRows(std::string_view picture) {
-    std::vector<std::array<Cell, 7>> rows;
+// A row of the picture: its cells, column 1 first.
+using Row = std::array<Cell, kBoardColumns>;
+
+// The picture's rows, top first.
+inline std::vector<Row> ParseRows(std::string_view picture) {
+    std::vector<Row> rows;
     std::istringstream lines{std::string(picture)};
     std::string line;
     while (std::getline(lines, line)) {
@@ -94,20 +97,21 @@ inline std::vector<std::array<Cell, 7>> ParseRows(std::string_view picture) {
         std::vector<std::string> cells;
         for (std::string t; tokens >> t;) cells.push_back(t);
         if (cells.empty()) continue;
-        if (cells.size() != 7)
+        if (cells.size() != kBoardColumns)
             throw std::invalid_argument("board row \"" + line + "\" has " + std::to_string(cells.size()) +
-                                        " cells, not 7");
-        std::array<Cell, 7> row{};
-        for (size_t c = 0; c < 7; ++c) row[c] = ParseCell(cells[c]);
+                                        " cells, not " + std::to_string(kBoardColumns));
+        Row row{};
+        for (size_t c = 0; c < kBoardColumns; ++c) row[c] = ParseCell(cells[c]);
         rows.push_back(row);
     }
-    if (rows.size() > 10) throw std::invalid_argument("board picture has more than 10 rows");
+    if (rows.size() > kBoardRows)
+        throw std::invalid_argument("board picture has more than " + std::to_string(kBoardRows) + " rows");
     return rows;
 }
 
-inline std::string RowText(const std::array<Cell, 7>& row) {
+inline std::string RowText(const Row& row) {
     std::string out;
-    for (size_t c = 0; c < 7; ++c) {
+    for (size_t c = 0; c < kBoardColumns; ++c) {
         if (c > 0) out += ' ';
         out += CellText(row[c]);
     }
@@ -117,13 +121,15 @@ inline std::string RowText(const std::array<Cell, 7>& row) {
 // Empties the whole board, then writes the picture's cells into it. The view is not told.
 inline void Set(logic& game, std::string_view picture) {
     const auto rows = ParseRows(picture);
-    for (int r = 0; r <= 10; ++r) {
-        for (int c = 0; c <= 7; ++c) game.PipeUp[r][c] = game.PipeDown[r][c] = game.PipeLeft[r][c] = game.PipeRight[r][c] = 0;
+    for (int r = 0; r <= kBoardRows; ++r) {
+        for (int c = 0; c <= kBoardColumns; ++c) {
+            game.PipeUp[r][c] = game.PipeDown[r][c] = game.PipeLeft[r][c] = game.PipeRight[r][c] = kNoBlock;
+        }
     }
     const int top = static_cast<int>(rows.size());
     for (int i = 0; i < top; ++i) {
         const int r = top - i;
-        for (int c = 1; c <= 7; ++c) {
+        for (int c = 1; c <= kBoardColumns; ++c) {
             const Cell& cell = rows[i][c - 1];
             game.PipeUp[r][c] = cell[0];
             game.PipeDown[r][c] = cell[1];
@@ -138,11 +144,11 @@ inline Cell At(const logic& game, int row, int col) {
 }
 
 // The bottom `rows` rows of the board as a picture, one line each, top first.
-inline std::string Text(const logic& game, int rows = 10) {
+inline std::string Text(const logic& game, int rows = kBoardRows) {
     std::string out;
     for (int r = rows; r >= 1; --r) {
-        std::array<Cell, 7> row{};
-        for (int c = 1; c <= 7; ++c) row[c - 1] = At(game, r, c);
+        Row row{};
+        for (int c = 1; c <= kBoardColumns; ++c) row[c - 1] = At(game, r, c);
         out += RowText(row);
         out += '\n';
     }
@@ -150,7 +156,7 @@ inline std::string Text(const logic& game, int rows = 10) {
 }
 
 // A picture in the form Text gives, with empty rows above it up to `rows` rows.
-inline std::string Tidy(std::string_view picture, int rows = 10) {
+inline std::string Tidy(std::string_view picture, int rows = kBoardRows) {
     const auto given = ParseRows(picture);
     std::string out;
     for (int r = rows; r > static_cast<int>(given.size()); --r) out += RowText({}) + '\n';

@@ -22,7 +22,7 @@ public:
     int16_t twipsX = 15;
     int16_t twipsY = 15;
     std::optional<std::string> folder = "/tmp/zk-test";
-    int16_t yesNoAnswer = 7;
+    int16_t yesNoAnswer = kAnswerNo;
     bool quit = false;
     int pumps = 0;
     // Runs inside every pump, to stand for events that arrive in the middle of a step.

@@ -79,7 +79,7 @@ TEST_F(MainInput, EnterEndsTheFirstThingItFindsOpen) {
 TEST_F(MainInput, EscapeAsksInEnglishOnlyAndNoGoesOn) {
     FallingBlockAt(5, 4);
     std::filesystem::remove(dir + "/HI.SCO");
-    platform.yesNoAnswer = 7;
+    platform.yesNoAnswer = kAnswerNo;
     Key(Qt::Key_Escape, "\x1b");
     EXPECT_EQ(log.Only({"MessageYesNo"}),
               std::vector<std::string>{"MessageYesNo(Do you really want to quit Zirna Kovel|System message)"});
@@ -90,7 +90,7 @@ TEST_F(MainInput, EscapeAsksInEnglishOnlyAndNoGoesOn) {
     for (const char* letter : {"W", "C", "G", "F", "S", "I", "e"}) {
         Startup::Language = letter;
         log.Clear();
-        platform.yesNoAnswer = 6;
+        platform.yesNoAnswer = kAnswerYes;
         Key(Qt::Key_Escape, "\x1b");
         EXPECT_TRUE(log.Only({"MessageYesNo"}).empty()) << letter;
         EXPECT_TRUE(visual->isVisible());
@@ -100,7 +100,7 @@ TEST_F(MainInput, EscapeAsksInEnglishOnlyAndNoGoesOn) {
 TEST_F(MainInput, EscapeAnsweredYesTakesTheWayOut) {
     FallingBlockAt(5, 4);
     std::filesystem::remove(dir + "/HI.SCO");
-    platform.yesNoAnswer = 6;
+    platform.yesNoAnswer = kAnswerYes;
     Key(Qt::Key_Escape, "\x1b");
     EXPECT_FALSE(visual->isVisible());
     EXPECT_TRUE(Shown(screen->Message3()));

@@ -30,6 +30,19 @@ namespace {
 constexpr double UnitTwipsX = 0.711791;
 constexpr double UnitTwipsY = 0.779027;
 
+// The window's size once loaded, in pixels.
+constexpr int WidthPixels = 640;
+constexpr int HeightPixels = 480;
+
+// Where the panels lie over the well, from the window's top-left corner, in twips: 165.2
+// and 26 pixels, the well's own corner (2475 and 390 twips) in whole pixels.
+constexpr int32_t PanelLeftTwips = 2478;
+constexpr int32_t PanelTopTwips = 390;
+// The information panel's first place, in screen twips: it lies there, unseen, from this
+// window's load until Init lays it over the well.
+constexpr int32_t InfoFirstLeftTwips = 3478;
+constexpr int32_t InfoFirstTopTwips = 481;
+
 constexpr uint32_t NumberColour = 0xFFFFC0;
 constexpr int HeadingPixels = 29;  // 21.75 points
 constexpr int NumberPixels = 21;   // 15.75 points
@@ -168,15 +181,15 @@ void VisualForm::CreateMenu() {
 
 void VisualForm::Form_Load() {
     // The information panel's first place; Init moves it over the well shortly after.
-    windows_.message3Form().SetLeftTwips(3478);
-    windows_.message3Form().SetTopTwips(481);
+    windows_.message3Form().SetLeftTwips(InfoFirstLeftTwips);
+    windows_.message3Form().SetTopTwips(InfoFirstTopTwips);
     SetTexts();
     // Screen sizes in 32 bits: the window is centred on screens of any width.
     const double screenHeight = platform_.ScreenHeight();
     const int32_t screenWidth = platform_.ScreenWidth();
-    resize(PixelsX(640 * Startup::TwipsX), PixelsY(480 * Startup::TwipsY));
-    move(x(), PixelsY((screenHeight - 480 * Startup::TwipsY) / 2));
-    move(PixelsX((screenWidth - 640 * Startup::TwipsX) / 2.0), y());
+    resize(PixelsX(WidthPixels * Startup::TwipsX), PixelsY(HeightPixels * Startup::TwipsY));
+    move(x(), PixelsY((screenHeight - HeightPixels * Startup::TwipsY) / 2));
+    move(PixelsX((screenWidth - WidthPixels * Startup::TwipsX) / 2.0), y());
 }
 
 void VisualForm::Show() {
@@ -216,7 +229,7 @@ void VisualForm::Init() {
     Message2Form& rules = windows_.message2Form();
     Message3Form& info = windows_.message3Form();
     info.SetLogic(*logic_);
-    const int32_t left = TwipsFromPixelsX(x()) + 2478, top = TwipsFromPixelsY(y()) + 390;
+    const int32_t left = TwipsFromPixelsX(x()) + PanelLeftTwips, top = TwipsFromPixelsY(y()) + PanelTopTwips;
     for (PanelForm* panel : std::initializer_list<PanelForm*>{&options, &topTen, &rules, &info}) {
         panel->SetLeftTwips(left);
         panel->SetTopTwips(top);

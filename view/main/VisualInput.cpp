@@ -12,6 +12,7 @@
 #include "view/main/QtWindowSet.h"
 #include "view/main/VisualForm.h"
 #include "view/panels/Message3Form.h"
+#include "view/playfield/WellGeometry.h"
 
 namespace zk {
 
@@ -36,14 +37,13 @@ int16_t KeyCodeOf(int qtKey) {
 // Buttons as the handlers number them: 1 left, 2 right, 4 middle, 0 any other.
 int16_t ButtonOf(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
+        case Qt::LeftButton: return kLeftButton;
+        case Qt::RightButton: return kRightButton;
+        case Qt::MiddleButton: return kMiddleButton;
         default: return 0;
     }
 }
 
-enum : int16_t { LeftButton = 1, RightButton = 2 };
 constexpr int16_t MouseControl = 1;
 
 }  // namespace
@@ -51,7 +51,7 @@ constexpr int16_t MouseControl = 1;
 // The pixels 0 to 41 from the well's left edge are column 1, 42 to 83 column 2, and so
 // on; a point left of the well (a drag with the button held) rounds down to 0 or less.
 int16_t ColumnAt(double twipsFromLeft) {
-    const double column = std::floor(twipsFromLeft / (42.0 * Startup::TwipsX)) + 1;
+    const double column = std::floor(twipsFromLeft / (well::kPitch * Startup::TwipsX)) + 1;
     return static_cast<int16_t>(std::clamp(column, -32768.0, 32767.0));
 }
 
@@ -86,7 +86,7 @@ void VisualForm::Form_KeyDown(int16_t KeyCode) {
         case KeyEnter: logic_->ReturnPressed(); break;
         case KeyEscape:
             if (Startup::Language != "E") break;
-            if (platform_.MessageYesNo("Do you really want to quit Zirna Kovel", "System message") == 6) {
+            if (platform_.MessageYesNo("Do you really want to quit Zirna Kovel", "System message") == kAnswerYes) {
                 logic_->ExitPressed();
             } else if (isVisible()) {
                 TakeKeys();  // the closed box leaves no window with the keys
@@ -130,7 +130,7 @@ void VisualForm::Form_MouseDown(int16_t Button) {
     windows_.Message3().Hide();
     DisableGameOverGivingUpEntry();
     logic_->ReturnPressedInOptions();
-    if (logic_->Control() == MouseControl && Button == LeftButton) logic_->RotateKeyPressed();
+    if (logic_->Control() == MouseControl && Button == kLeftButton) logic_->RotateKeyPressed();
 }
 
 void VisualForm::Form_DblClick() {
@@ -142,7 +142,7 @@ void VisualForm::Form_DblClick() {
 // ---- The well and the pictures in it --------------------------------------------------
 
 void VisualForm::center_MouseDown(int16_t button, int32_t, int32_t) {
-    if (logic_->Control() == MouseControl && button == LeftButton) logic_->RotateKeyPressed();
+    if (logic_->Control() == MouseControl && button == kLeftButton) logic_->RotateKeyPressed();
 }
 
 void VisualForm::center_MouseMove(int16_t, int32_t x, int32_t) {
@@ -156,15 +156,15 @@ void VisualForm::center_DblClick() {
 }
 
 void VisualForm::boxtemp1_MouseDown(int16_t button) {
-    if (button == LeftButton) logic_->RotateKeyPressed();
-    if (button == RightButton) logic_->DownKeyPressed();
+    if (button == kLeftButton) logic_->RotateKeyPressed();
+    if (button == kRightButton) logic_->DownKeyPressed();
 }
 
 void VisualForm::boxtemp1_DblClick() { logic_->RotateKeyPressed(); }
 
 void VisualForm::box1_MouseDown(int16_t, int16_t button) {
-    if (button == LeftButton) logic_->RotateKeyPressed();
-    if (button == RightButton) logic_->DownMousePressed();
+    if (button == kLeftButton) logic_->RotateKeyPressed();
+    if (button == kRightButton) logic_->DownMousePressed();
 }
 
 // The quadrant's own left edge decides, not the pointer: a cell's left and right

@@ -4,24 +4,28 @@
 
 #include <cstdint>
 
+#include "app/Vocabulary.h"
+
 // Where everything lies in the well, in pixels from its top-left corner. Row iY counts
-// 1 to 10 from the bottom, column iX 1 to 7 from the left; cells are 40 x 40 pixels at a
-// pitch of 42, so a 2-pixel gap lies below and to the right of every cell.
+// 1 to kBoardRows from the bottom, column iX 1 to kBoardColumns from the left; cells are
+// 40 x 40 pixels at a pitch of 42, so a 2-pixel gap lies below and to the right of every
+// cell.
 namespace zk::well {
 
+// The well's own place in the main window, and its size.
+inline constexpr int kLeft = 165;
+inline constexpr int kTop = 26;
 inline constexpr int kWidth = 297;
 inline constexpr int kHeight = 424;
-inline constexpr int kRows = 10;
-inline constexpr int kColumns = 7;
 inline constexpr int kPitch = 42;
 inline constexpr int kCell = 40;
 inline constexpr int kQuadrant = 20;
 
-// The last index a cell uses in `box1` and `laser`: CellBase(10, 7) + 4.
-inline constexpr int kLastIndex = 312;
-
 // The index base of a cell in both element arrays; the cell uses base + 1 to base + 4.
-constexpr int16_t CellBase(int16_t iY, int16_t iX) { return static_cast<int16_t>(4 * (7 * iY + iX)); }
+constexpr int16_t CellBase(int16_t iY, int16_t iX) { return static_cast<int16_t>(4 * (kBoardColumns * iY + iX)); }
+
+// The last index a cell uses in `box1` and `laser`: 312.
+inline constexpr int kLastIndex = CellBase(kBoardRows, kBoardColumns) + 4;
 
 constexpr int CellLeft(int iX) { return kPitch * (iX - 1) + 2; }
 constexpr int CellTop(int iY) { return 422 - kPitch * (iY - 1) - kCell; }

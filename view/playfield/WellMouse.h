@@ -2,13 +2,16 @@
 
 #include <cstdint>
 
+#include "app/Vocabulary.h"
+
 namespace zk {
 
 // The mouse events of the well and of the pictures in it, as the main window handles
 // them. The well decides which element lies under the pointer (a shown picture takes the
 // events over its own area; the bare well gets the rest) and calls the matching handler.
-// Buttons: 1 left, 2 right. X and Y are twips from the well's top-left corner; while a
-// button pressed over the well is held, MouseMove goes on with X possibly outside it.
+// Buttons: kLeftButton, kRightButton, kMiddleButton. X and Y are twips from the well's
+// top-left corner; while a button pressed over the well is held, MouseMove goes on with X
+// possibly outside it.
 class WellMouse {
 public:
     virtual ~WellMouse() = default;

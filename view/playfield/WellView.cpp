@@ -19,7 +19,7 @@ using namespace well;
 
 namespace {
 
-bool OnBoard(int16_t iY, int16_t iX) { return iY >= 1 && iY <= kRows && iX >= 1 && iX <= kColumns; }
+bool OnBoard(int16_t iY, int16_t iX) { return iY >= 1 && iY <= kBoardRows && iX >= 1 && iX <= kBoardColumns; }
 
 std::string_view PhotoName(Photo photo) {
     switch (photo) {
@@ -39,7 +39,7 @@ WellView::WellView(QWidget* parent, Platform& platform)
       platform_(platform),
       pauseControl_(*this, pause_),
       gameOverControl_(*this, gameOver_) {
-    setGeometry(165, 26, kWidth, kHeight);
+    setGeometry(kLeft, kTop, kWidth, kHeight);
     // Every pixel is painted here, the photograph or the plain ground first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -58,7 +58,7 @@ WellView::WellView(QWidget* parent, Platform& platform)
     Assign(pause_, "pause");
     Assign(gameOver_, "gameOver");
 
-    SetMousePointer(99);
+    SetMousePointer(kOwnPointer);
     hide();
     setEnabled(false);
 }
@@ -129,8 +129,8 @@ const std::string& WellView::CellStyleTag(int16_t iY, int16_t iX) const {
 // ---- Set-up and the well's own properties --------------------------------------------
 
 void WellView::InitCells() {
-    for (int16_t iY = 1; iY <= kRows; ++iY) {
-        for (int16_t iX = 1; iX <= kColumns; ++iX) {
+    for (int16_t iY = 1; iY <= kBoardRows; ++iY) {
+        for (int16_t iX = 1; iX <= kBoardColumns; ++iX) {
             const int16_t base = CellBase(iY, iX);
             for (int q = 1; q <= 4; ++q) box1_[base + q] = WellImage{QuadrantRect(iY, iX, q), {}, nullptr, false, true, {}};
             const bool branch = BranchOption();
@@ -167,7 +167,7 @@ void WellView::SetMousePointer(int16_t pointer) {
     // Read on every mouse move under mouse control: only a change goes to the window.
     if (pointer == mousePointer_ && testAttribute(Qt::WA_SetCursor)) return;
     mousePointer_ = pointer;
-    if (pointer == 99) {
+    if (pointer == kOwnPointer) {
         setCursor(assets::GameCursor("cursor-well"));
     } else {
         setCursor(Qt::ArrowCursor);
@@ -242,8 +242,8 @@ void WellView::Remove(int16_t iY, int16_t iX) {
 }
 
 void WellView::ClearBoxes() {
-    for (int16_t iY = 1; iY <= kRows; ++iY) {
-        for (int16_t iX = 1; iX <= kColumns; ++iX) HideCell(iY, iX);
+    for (int16_t iY = 1; iY <= kBoardRows; ++iY) {
+        for (int16_t iX = 1; iX <= kBoardColumns; ++iX) HideCell(iY, iX);
     }
     Later();
 }
@@ -294,8 +294,8 @@ void WellView::ClearBugLasers() {
 }
 
 void WellView::ReInitSmallLasers() {
-    for (int16_t iY = 1; iY <= kRows; ++iY) {
-        for (int16_t iX = 1; iX <= kColumns; ++iX) {
+    for (int16_t iY = 1; iY <= kBoardRows; ++iY) {
+        for (int16_t iX = 1; iX <= kBoardColumns; ++iX) {
             const bool branch = BranchOption();
             const int16_t base = CellBase(iY, iX);
             for (int16_t n = 1; n <= 4; ++n) Assign(laser_[base + n], LaserPicture(branch, n));
@@ -326,9 +326,9 @@ void WellView::paintEvent(QPaintEvent* event) {
     // overlap; the falling block comes above them and the signs above everything.
     const auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
     const int firstCol = std::max(1, floorDiv(bounds.left() - 2, kPitch) + 1);
-    const int lastCol = std::min(kColumns, floorDiv(bounds.right() - 2, kPitch) + 1);
-    const int firstRow = std::max(1, kRows - floorDiv(bounds.bottom() - 4, kPitch));
-    const int lastRow = std::min(kRows, kRows - floorDiv(bounds.top() - 4, kPitch));
+    const int lastCol = std::min<int>(kBoardColumns, floorDiv(bounds.right() - 2, kPitch) + 1);
+    const int firstRow = std::max(1, kBoardRows - floorDiv(bounds.bottom() - 4, kPitch));
+    const int lastRow = std::min<int>(kBoardRows, kBoardRows - floorDiv(bounds.top() - 4, kPitch));
     for (int iY = firstRow; iY <= lastRow; ++iY) {
         for (int iX = firstCol; iX <= lastCol; ++iX) {
             const int base = CellBase(static_cast<int16_t>(iY), static_cast<int16_t>(iX));

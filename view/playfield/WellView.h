@@ -149,7 +149,7 @@ private:
     QTimer paintTimer_;
     std::string_view photoName_;
     const QPixmap* photo_ = nullptr;
-    int16_t mousePointer_ = 99;
+    int16_t mousePointer_ = kOwnPointer;
 
     // The element that took the press of the buttons still held, and the last press,
     // which a double click must hit again to count as one.
