@@ -1,4 +1,5 @@
 // The main window and the backdrop as start-up leaves them, and the way out.
+#include <QPointer>
 #include <QPushButton>
 
 #include "assets/Cursors.h"
@@ -255,6 +256,23 @@ TEST_F(VisualFormTest, AWindowManagersCloseRequestTakesTheWayOut) {
     EXPECT_TRUE(screen->message3Form().isVisible());
     EXPECT_TRUE(FileExists("HI.SCO"));
     EXPECT_FALSE(platform.quit);
+}
+
+// The main window owns its panels: they stand over it as its children and go with it,
+// shown or not, when the windows go.
+TEST_F(VisualFormTest, ThePanelsBelongToTheMainWindowAndGoWithIt) {
+    Start();
+    visual->Show();
+    visual->InfoClick();
+    ASSERT_TRUE(screen->message3Form().isVisible());
+    const QPointer<QWidget> main = visual;
+    const QPointer<QWidget> panels[] = {&screen->optionsForm(), &screen->topTenForm(), &screen->message2Form(),
+                                        &screen->message3Form()};
+    for (const QPointer<QWidget>& panel : panels) EXPECT_EQ(panel->parentWidget(), visual);
+    game.reset();
+    screen.reset();
+    EXPECT_TRUE(main.isNull());
+    for (const QPointer<QWidget>& panel : panels) EXPECT_TRUE(panel.isNull());
 }
 
 }  // namespace

@@ -11,12 +11,8 @@ namespace zk {
 
 QtWindowSet::QtWindowSet(Platform& platform) : platform_(platform) {}
 
-// Panels are children of the main window, so they go before it.
+// The main window goes first, taking its panels along; then the backdrop.
 QtWindowSet::~QtWindowSet() {
-    options_.reset();
-    topTen_.reset();
-    message2_.reset();
-    message3_.reset();
     visual_.reset();
     black_.reset();
 }
@@ -43,7 +39,7 @@ VisualForm& QtWindowSet::visualForm() {
 
 OptionsForm& QtWindowSet::optionsForm() {
     if (!options_) {
-        options_ = std::make_unique<OptionsForm>(&visualForm(), platform_);
+        options_ = new OptionsForm(&visualForm(), platform_);
         options_->Form_Load();
     }
     return *options_;
@@ -51,7 +47,7 @@ OptionsForm& QtWindowSet::optionsForm() {
 
 TopTenForm& QtWindowSet::topTenForm() {
     if (!topTen_) {
-        topTen_ = std::make_unique<TopTenForm>(&visualForm(), platform_);
+        topTen_ = new TopTenForm(&visualForm(), platform_);
         topTen_->Form_Load();
     }
     return *topTen_;
@@ -59,7 +55,7 @@ TopTenForm& QtWindowSet::topTenForm() {
 
 Message2Form& QtWindowSet::message2Form() {
     if (!message2_) {
-        message2_ = std::make_unique<Message2Form>(&visualForm(), platform_);
+        message2_ = new Message2Form(&visualForm(), platform_);
         message2_->Form_Load();
     }
     return *message2_;
@@ -67,7 +63,7 @@ Message2Form& QtWindowSet::message2Form() {
 
 Message3Form& QtWindowSet::message3Form() {
     if (!message3_) {
-        message3_ = std::make_unique<Message3Form>(&visualForm(), platform_);
+        message3_ = new Message3Form(&visualForm(), platform_);
         message3_->Form_Load();
     }
     return *message3_;

@@ -37,12 +37,15 @@ public:
 
 private:
     Platform& platform_;
+    // The set owns the two top-level windows. The panels are Qt children of the main
+    // window, which they must be to stay above it and give it the keys back, so the main
+    // window owns them and takes them along when it goes; the set only points at them.
     std::unique_ptr<BlackForm> black_;
     std::unique_ptr<VisualForm> visual_;
-    std::unique_ptr<OptionsForm> options_;
-    std::unique_ptr<TopTenForm> topTen_;
-    std::unique_ptr<Message2Form> message2_;
-    std::unique_ptr<Message3Form> message3_;
+    OptionsForm* options_ = nullptr;
+    TopTenForm* topTen_ = nullptr;
+    Message2Form* message2_ = nullptr;
+    Message3Form* message3_ = nullptr;
 };
 
 }  // namespace zk
