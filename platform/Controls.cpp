@@ -39,34 +39,31 @@ uint32_t RgbFromColor(const QColor& c) {
 
 LabelControl::LabelControl(QWidget* parent) : QLabel(parent) { Restyle(); }
 
-void LabelControl::SetCaption(const std::string& caption) {
-    const QString text = FromCp1252(caption);
-    if (!paced_) {
-        setText(text);
-        return;
-    }
-    constexpr qint64 frameMs = 10;
-    pending_ = text;
-    const qint64 left = sinceCaption_.isValid() ? frameMs - sinceCaption_.elapsed() : 0;
-    if (left <= 0) {
+void LabelControl::SetPaced(bool paced) {
+    if (paced == static_cast<bool>(pacer_)) return;
+    if (paced) {
+        pacer_ = std::make_unique<FramePacer>([this] { return ShowPending(); });
+    } else {
         ShowPending();
-    } else if (!paceTimer_ || !paceTimer_->isActive()) {
-        if (!paceTimer_) {
-            paceTimer_ = new QTimer(this);
-            paceTimer_->setSingleShot(true);
-            paceTimer_->setTimerType(Qt::PreciseTimer);
-            QObject::connect(paceTimer_, &QTimer::timeout, this, [this] { ShowPending(); });
-        }
-        paceTimer_->start(static_cast<int>(left));
+        pacer_.reset();
     }
 }
 
-void LabelControl::ShowPending() {
-    if (paceTimer_) paceTimer_->stop();
-    if (!pending_) return;
+void LabelControl::SetCaption(const std::string& caption) {
+    const QString text = FromCp1252(caption);
+    if (!pacer_) {
+        setText(text);
+        return;
+    }
+    pending_ = text;
+    pacer_->ShowSoon();
+}
+
+bool LabelControl::ShowPending() {
+    if (!pending_) return false;
     setText(*pending_);
     pending_.reset();
-    sinceCaption_.start();
+    return true;
 }
 
 void LabelControl::SetForeColor(uint32_t rgb) {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/Windows.h"
+#include "platform/FramePacer.h"
 
 namespace zk {
 
@@ -63,20 +64,17 @@ public:
     int16_t BackStyle() const { return backStyle_; }
     int16_t BorderStyle() const { return borderStyle_; }
 
-    // A paced label shows a new caption at most once a frame (10 ms): at once when the
-    // last one is a frame old, else when the frame is over. The score, which a burn can
+    // A paced label shows a new caption at most once a frame. The score, which a burn can
     // change hundreds of times in one tick, then costs a few repaints instead of hundreds.
-    void SetPaced(bool paced) { paced_ = paced; }
+    void SetPaced(bool paced);
     // The caption last set, also while it waits for its frame.
     QString Caption() const { return pending_ ? *pending_ : text(); }
 
 private:
     void Restyle();
-    void ShowPending();
-    bool paced_ = false;
+    bool ShowPending();
+    std::unique_ptr<FramePacer> pacer_;  // only while paced
     std::optional<QString> pending_;
-    QTimer* paceTimer_ = nullptr;
-    QElapsedTimer sinceCaption_;
     uint32_t foreColor_ = 0x000000;
     uint32_t backColor_ = 0xFFFFFF;
     int16_t backStyle_ = 0;

@@ -38,14 +38,12 @@ WellView::WellView(QWidget* parent, Platform& platform)
     : QWidget(parent),
       platform_(platform),
       pauseControl_(*this, pause_),
-      gameOverControl_(*this, gameOver_) {
+      gameOverControl_(*this, gameOver_),
+      pacer_([this] { return PaintDirty(); }) {
     setGeometry(kLeft, kTop, kWidth, kHeight);
     // Every pixel is painted here, the photograph or the plain ground first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    paintTimer_.setSingleShot(true);
-    paintTimer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&paintTimer_, &QTimer::timeout, this, [this] { PaintDirty(); });
 
     // The templates: a Quadrant without a picture, a laser piece with the red one.
     box1_[1] = WellImage{QRect(0, 0, kQuadrant, kQuadrant), {}, nullptr, false, true, {}};
@@ -86,35 +84,20 @@ void WellView::Show(WellImage& image, bool visible) {
 void WellView::Dirty(const QRect& area) { dirty_ = dirty_.united(area); }
 
 void WellView::Pump() {
-    PaintSoon();
+    if (!dirty_.isEmpty()) pacer_.ShowSoon();
     platform_.PumpEvents();
 }
 
 void WellView::Later() {
-    if (!dirty_.isEmpty() && !paintTimer_.isActive()) paintTimer_.start(FrameLeft());
+    if (!dirty_.isEmpty()) pacer_.ShowLater();
 }
 
-int WellView::FrameLeft() const {
-    if (!sincePaint_.isValid()) return 0;
-    return static_cast<int>(std::max<qint64>(0, kFrameMs - sincePaint_.elapsed()));
-}
-
-void WellView::PaintSoon() {
-    if (dirty_.isEmpty()) return;
-    if (FrameLeft() == 0) {
-        PaintDirty();
-    } else if (!paintTimer_.isActive()) {
-        paintTimer_.start(FrameLeft());
-    }
-}
-
-void WellView::PaintDirty() {
-    paintTimer_.stop();
-    if (dirty_.isEmpty()) return;
+bool WellView::PaintDirty() {
+    if (dirty_.isEmpty()) return false;
     const QRect area = dirty_;
     dirty_ = QRect();
     repaint(area);
-    sincePaint_.start();
+    return true;
 }
 
 void WellView::SignControl::SetVisible(bool visible) {

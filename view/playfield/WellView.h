@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -11,6 +9,7 @@
 
 #include "app/Windows.h"
 #include "platform/Controls.h"
+#include "platform/FramePacer.h"
 #include "view/playfield/WellGeometry.h"
 
 namespace zk {
@@ -118,16 +117,11 @@ private:
     void Assign(WellImage& image, std::string_view picture);
     void Show(WellImage& image, bool visible);
     void HideCell(int16_t iY, int16_t iX);
-    // Changed areas are collected and painted in one go, at most once a frame: at once
-    // when the last paint is a frame old, otherwise when the frame is over. A tick that
-    // changes hundreds of cells so shows them as it goes, at the screen's pace, instead
-    // of paying a repaint and a flush to the window system for every one.
+    // Changed areas are collected and painted in one go, at most once a frame.
     void Dirty(const QRect& area);
     void Pump();       // the operations that run the event pump end here
     void Later();      // the others end here
-    void PaintSoon();
-    void PaintDirty();
-    int FrameLeft() const;
+    bool PaintDirty();
     void Press(const Hit& target, QMouseEvent* event);
     void Move(const Hit& target, QMouseEvent* event);
 
@@ -143,10 +137,8 @@ private:
     SignControl pauseControl_;
     SignControl gameOverControl_;
 
-    static constexpr int kFrameMs = 10;
     QRect dirty_;
-    QElapsedTimer sincePaint_;
-    QTimer paintTimer_;
+    FramePacer pacer_;
     std::string_view photoName_;
     const QPixmap* photo_ = nullptr;
     int16_t mousePointer_ = kOwnPointer;
