@@ -35,6 +35,21 @@ uint32_t RgbFromColor(const QColor& c) {
     return (static_cast<uint32_t>(c.red()) << 16) | (static_cast<uint32_t>(c.green()) << 8) | static_cast<uint32_t>(c.blue());
 }
 
+int16_t ButtonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return kLeftButton;
+        case Qt::RightButton: return kRightButton;
+        case Qt::MiddleButton: return kMiddleButton;
+        default: return 0;
+    }
+}
+
+int16_t ButtonsHeld(Qt::MouseButtons buttons) {
+    return static_cast<int16_t>((buttons & Qt::LeftButton ? kLeftButton : 0) |
+                                (buttons & Qt::RightButton ? kRightButton : 0) |
+                                (buttons & Qt::MiddleButton ? kMiddleButton : 0));
+}
+
 // ---- LabelControl ------------------------------------------------------------------
 
 LabelControl::LabelControl(QWidget* parent) : QLabel(parent) { Restyle(); }

@@ -31,6 +31,11 @@ int32_t TwipsFromPixelsY(int pixels);
 QColor ColorFromRgb(uint32_t rgb);
 uint32_t RgbFromColor(const QColor& color);
 
+// A mouse button as the game's handlers number it (kLeftButton, kRightButton,
+// kMiddleButton; 0 for any other), and the buttons held, added up.
+int16_t ButtonCode(Qt::MouseButton button);
+int16_t ButtonsHeld(Qt::MouseButtons buttons);
+
 // Any widget seen as a control that is shown or hidden.
 class WidgetControl : public Control {
 public:

@@ -34,16 +34,6 @@ int16_t KeyCodeOf(int qtKey) {
     }
 }
 
-// Buttons as the handlers number them: 1 left, 2 right, 4 middle, 0 any other.
-int16_t ButtonOf(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton: return kLeftButton;
-        case Qt::RightButton: return kRightButton;
-        case Qt::MiddleButton: return kMiddleButton;
-        default: return 0;
-    }
-}
-
 constexpr int16_t MouseControl = 1;
 
 }  // namespace
@@ -105,7 +95,7 @@ void VisualForm::Form_KeyPress(int16_t KeyAscii) {
 
 void VisualForm::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    Form_MouseDown(ButtonOf(event->button()));
+    Form_MouseDown(ButtonCode(event->button()));
 }
 
 // The second press of a left double click raises the double click in place of a press;
@@ -115,15 +105,14 @@ void VisualForm::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         Form_DblClick();
     } else {
-        Form_MouseDown(ButtonOf(event->button()));
+        Form_MouseDown(ButtonCode(event->button()));
     }
 }
 
 // A press on the background closes every panel, ends a pause and takes the GAME OVER
 // sign away, and writes the options file.
 void VisualForm::Form_MouseDown(int16_t Button) {
-    pause().SetVisible(false);
-    logic_->Paused(false);
+    ClearPause();
     windows_.topTen().Hide();
     windows_.Message2().Hide();
     litBall(assets::MenuItem::Scores).hide();
@@ -175,8 +164,7 @@ void VisualForm::box1_DblClick(int16_t) { logic_->RotateKeyPressed(); }
 
 void VisualForm::pause_Click() {
     if (!pause().Visible()) return;
-    pause().SetVisible(false);
-    logic_->Paused(false);
+    ClearPause();
     Timer1_.SetEnabled(true);
 }
 

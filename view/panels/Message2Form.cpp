@@ -10,7 +10,6 @@
 namespace zk {
 
 namespace {
-const QColor kNavy(0, 0, 128);
 // Where Label1 to Label16 stand; the second eight start one pixel further left.
 constexpr int kLineTops[16] = {24, 44, 65, 86, 106, 127, 148, 169, 190, 211, 232, 253, 273, 294, 315, 336};
 }  // namespace

@@ -11,7 +11,6 @@
 namespace zk {
 
 namespace {
-const QColor kNavy(0, 0, 128);
 const QColor kYellow(255, 255, 0);
 }  // namespace
 

@@ -19,7 +19,6 @@
 namespace zk {
 
 namespace {
-const QColor kNavy(0, 0, 128);
 const QColor kFrameText(255, 255, 192);
 const QColor kOptionText(255, 255, 0);
 }  // namespace

@@ -67,6 +67,9 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
+// The ground of the options, rules and information panels.
+inline constexpr QColor kNavy(0, 0, 128);
+
 // A caption from the panels' text tables.
 inline QString PanelText(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
