@@ -9,7 +9,7 @@
 // The start-up procedure and the program's globals, in their order of declaration.
 namespace zk::Startup {
 
-inline std::string Language = "E";  // the language letter: E W C G F S I
+inline std::string Language = "E";  // the language letter, one of texts::Languages()
 // The program folder followed by "/", as the file system's bytes; empty when the folder
 // cannot be found, and then no file is read or written and no sound plays.
 inline std::string AppPath;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/Startup.h"
+#include "texts/Languages.h"
 
 namespace zk {
 
@@ -114,47 +115,31 @@ void logic::PauseKey() {
 
 // ---- Typed characters -----------------------------------------------------------------
 
-namespace {
-
-// The hot keys of a language: the pause, then the letters its menu captions mark for
-// Start, Options, Info, Scores, Exit and Help. 0 where the language has none.
-struct HotKeys {
-    char language;
-    std::array<char, 7> letters;
-};
-
-constexpr std::array<HotKeys, 7> kHotKeys{{
-    {'E', {'P', 'S', 'O', 'I', 'C', 'E', 'H'}},
-    {'W', {'P', 'S', 'V', 'I', 'T', 'A', 'H'}},
-    {'C', {'H', 'B', 'V', 'U', 'T', 'L', 'J'}},
-    {'G', {'P', 'S', 'O', 'I', 'E', 'B', 'H'}},
-    {'F', {'P', 'C', 'O', 'I', 'S', 'Q', 'A'}},
-    {'S', {'P', 'C', 'O', 'I', 'U', 'S', 'A'}},
-    {'I', {'P', 'I', 'O', 'N', 'U', 'E', 0}},  // its Help caption is "?"
-}};
-
-}  // namespace
-
 void logic::KeyPressed(int16_t KeyAscii) {
     if (GameState == NameEntry) {
         NameEntryKey(KeyAscii);
         return;
     }
 
-    // Exactly one of the seven upper-case letters selects a row; anything else (an edited
-    // options file) leaves every hot key dead.
-    const HotKeys* row = nullptr;
-    for (const HotKeys& keys : kHotKeys) {
-        if (Startup::Language.size() == 1 && Startup::Language[0] == keys.language) {
-            row = &keys;
-            break;
-        }
-    }
-    if (row == nullptr) return;
+    // Exactly one of the languages' upper-case letters selects a row; anything else (an
+    // edited options file) leaves every hot key dead.
+    const texts::Language* language = texts::FindLanguage(Startup::Language);
+    if (language == nullptr) return;
 
+    // The pause, then the letters the menu captions mark; 0 where a caption marks none.
+    using texts::MenuItem;
+    const std::array<char, 7> letters = {
+        language->pauseKey,
+        texts::HotKey(*language, MenuItem::Start),
+        texts::HotKey(*language, MenuItem::Options),
+        texts::HotKey(*language, MenuItem::Info),
+        texts::HotKey(*language, MenuItem::Scores),
+        texts::HotKey(*language, MenuItem::Exit),
+        texts::HotKey(*language, MenuItem::Help),
+    };
     int column = -1;
     for (int i = 0; i < 7 && column < 0; ++i) {
-        const char upper = row->letters[i];
+        const char upper = letters[i];
         if (upper == 0) continue;
         if (KeyAscii == upper - 'A' + 'a' || KeyAscii == upper) column = i;
     }

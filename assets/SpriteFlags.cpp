@@ -1,11 +1,15 @@
 // The language flags: 32 x 32 icons on a transparent ground, each flag the full width
-// with a one-pixel black border, in pure colours.
+// with a one-pixel black border, in pure colours. Each language names its flag's picture
+// (texts/Languages.cpp).
 #include <functional>
 
+#include "assets/Catalog.h"
 #include "assets/SpritePainters.h"
 
-namespace zk::assets::sprites {
+namespace zk::assets {
 namespace {
+
+using sprites::PaintArt;
 
 const QRgb kRed = qRgb(255, 0, 0), kWhite = qRgb(255, 255, 255), kBlue = qRgb(0, 0, 255);
 const QRgb kYellow = qRgb(255, 255, 0), kBlack = qRgb(0, 0, 0);
@@ -42,8 +46,6 @@ QRgb Cross(int x, int y, int across, int down, QRgb field, QRgb colour, QRgb edg
     if (inBand(x, across) || inBand(y, down)) return edgeColour;
     return field;
 }
-
-}  // namespace
 
 QImage FlagUs() {
     return Flag(6, 25, [](int x, int y) {
@@ -90,4 +92,14 @@ QImage FlagIs() {
     return Flag(0, 19, [](int x, int y) { return Cross(x, y, 8, 6, kBlue, kRed, kWhite, 1); });
 }
 
-}  // namespace zk::assets::sprites
+// In the order in which they stand on the options panel.
+const PictureEntry kFlags[] = {
+    {"flag-us", FlagUs}, {"flag-de", FlagDe}, {"flag-fr", FlagFr}, {"flag-es", FlagEs},
+    {"flag-it", FlagIt}, {"flag-se", FlagSe}, {"flag-is", FlagIs},
+};
+
+}  // namespace
+
+std::span<const PictureEntry> FlagPictures() { return kFlags; }
+
+}  // namespace zk::assets

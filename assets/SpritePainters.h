@@ -27,15 +27,6 @@ QImage BlueBall();
 QImage PinkBall();
 QImage RedBall();
 
-// The language flags, 32 x 32.
-QImage FlagUs();
-QImage FlagDe();
-QImage FlagFr();
-QImage FlagEs();
-QImage FlagIt();
-QImage FlagSe();
-QImage FlagIs();
-
 // Paints pixel art: each character of a row that appears in the palette becomes that
 // colour at origin + (column, row); any other character leaves the pixel alone.
 void PaintArt(QImage& image, QPoint origin, std::initializer_list<const char*> rows,

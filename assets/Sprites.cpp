@@ -237,13 +237,6 @@ const PictureEntry kSprites[] = {
     {"cursor-hand", sprites::HandCursor},
     {"cursor-well", sprites::WellCursor},
     {"cursor-panel", sprites::PanelCursor},
-    {"flag-us", sprites::FlagUs},
-    {"flag-de", sprites::FlagDe},
-    {"flag-fr", sprites::FlagFr},
-    {"flag-es", sprites::FlagEs},
-    {"flag-it", sprites::FlagIt},
-    {"flag-se", sprites::FlagSe},
-    {"flag-is", sprites::FlagIs},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace zk {
 
 namespace {
 
-using Item = assets::MenuItem;
+using Item = texts::MenuItem;
 
 class MainMenu : public MainScreen {
 protected:

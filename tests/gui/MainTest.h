@@ -32,7 +32,7 @@ namespace zk {
 // that only count (unless a test makes them pump), sounds and message boxes logged.
 class MainScreen : public GameFixture {
 protected:
-    using Item = assets::MenuItem;
+    using Item = texts::MenuItem;
 
     std::unique_ptr<QtWindowSet> screen;  // the real windows, in place of the fixture's fakes
     VisualForm* visual = nullptr;         // hides the fake main window of the fixture

@@ -28,12 +28,12 @@ const Language languages[] = {
 class MainTexts : public MainScreen {
 protected:
     QLabel& L(const char* name) { return *visual->findChild<QLabel*>(QString::fromLatin1(name)); }
-    QString Caption(assets::MenuItem item) { return visual->caption(item).Caption(); }
+    QString Caption(texts::MenuItem item) { return visual->caption(item).Caption(); }
 
     // What SetTexts writes, as one line to compare.
     std::string Snapshot() {
         std::string s;
-        for (int i = 0; i < 6; ++i) s += Caption(static_cast<assets::MenuItem>(i)).toStdString() + "|";
+        for (int i = 0; i < 6; ++i) s += Caption(static_cast<texts::MenuItem>(i)).toStdString() + "|";
         for (const char* name : {"txtZirna", "txtKovel", "Txtscore", "txtLevel", "txtHiScore"}) {
             s += L(name).text().toStdString() + "@" + std::to_string(L(name).x()) + "," + std::to_string(L(name).y()) +
                  "/" + std::to_string(L(name).font().pixelSize()) + "|";
@@ -43,7 +43,7 @@ protected:
 
     void ExpectLanguage(const Language& lang) {
         SCOPED_TRACE(lang.letter);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(Caption(static_cast<assets::MenuItem>(i)), QString::fromUtf8(lang.menu[i]));
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(Caption(static_cast<texts::MenuItem>(i)), QString::fromUtf8(lang.menu[i]));
         EXPECT_EQ(L("txtZirna").text(), "ZIRNA");
         EXPECT_EQ(L("txtKovel").text(), "KOVEL");
         EXPECT_EQ(L("txtZirna").geometry(), QRect(9, lang.zirnaTop, 140, 40));
@@ -117,7 +117,7 @@ TEST_F(MainTexts, TheMarkedLetterIsUnderlinedAndTheAmpersandNotShown) {
     EXPECT_EQ(CaptionHtml("?"), "?");
     EXPECT_EQ(CaptionHtml("A&&B<"), "A&amp;B&lt;");
     Start();
-    EXPECT_EQ(visual->caption(assets::MenuItem::Scores).text(), "S<u>c</u>ores");
+    EXPECT_EQ(visual->caption(texts::MenuItem::Scores).text(), "S<u>c</u>ores");
 }
 
 TEST_F(MainTexts, PositionsInTheWindowsOwnUnitRoundToTheNearestPixel) {

@@ -11,7 +11,7 @@ namespace zk {
 
 namespace {
 
-using Item = assets::MenuItem;
+using Item = texts::MenuItem;
 
 class VisualFormTest : public MainScreen {
 protected:
@@ -47,7 +47,7 @@ TEST_F(VisualFormTest, AfterStartUpTheMenuAndScorePanelShowOnTheBackdrop) {
     EXPECT_EQ(L("score").text(), "0");
     EXPECT_EQ(L("level").text(), "0");
     EXPECT_EQ(L("hiscore").text(), "100");
-    for (int i = 0; i < assets::MenuItemCount; ++i) EXPECT_TRUE(visual->litBall(static_cast<Item>(i)).isHidden());
+    for (int i = 0; i < texts::MenuItemCount; ++i) EXPECT_TRUE(visual->litBall(static_cast<Item>(i)).isHidden());
     EXPECT_FALSE(visual->Timer1().Enabled());
     EXPECT_FALSE(visual->CursorTimer().Enabled());
     EXPECT_FALSE(visual->gameOverTimer().Enabled());

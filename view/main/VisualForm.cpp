@@ -17,12 +17,13 @@
 #include "view/panels/Message2Form.h"
 #include "view/panels/Message3Form.h"
 #include "view/panels/OptionsForm.h"
+#include "view/panels/PanelForm.h"
 #include "view/panels/TopTenForm.h"
 #include "view/playfield/WellView.h"
 
 namespace zk {
 
-using assets::MenuItem;
+using texts::MenuItem;
 
 namespace {
 
@@ -48,6 +49,14 @@ constexpr int HeadingPixels = 29;  // 21.75 points
 constexpr int NumberPixels = 21;   // 15.75 points
 constexpr int CaptionPixels = 16;  // 12 points
 
+// The places that depend on the language, in the window's own unit.
+constexpr int TitleUpperTopUnits = 36 * 15;
+constexpr int TitleLowerTopUnits = 81 * 15;
+constexpr int HiScoreHeadingLeftUnits = 665 * 15;
+constexpr int HiScoreHeadingLeftLoweredUnits = (665 + 5) * 15;
+constexpr int HiScoreValueTopUnits = 362 * 15;
+constexpr int HiScoreValueTopLoweredUnits = (362 + 40) * 15;
+
 struct MenuLayout {
     const char* captionName;
     QRect captionBox;
@@ -58,7 +67,7 @@ struct MenuLayout {
     QRect ballBox;
 };
 
-constexpr std::array<MenuLayout, assets::MenuItemCount> menuLayout{{
+constexpr std::array<MenuLayout, texts::MenuItemCount> menuLayout{{
     {"txtStart", {57, 178, 97, 27}, "&START", "Image1", {18, 174, 38, 36}, "start0", {8, 167, 49, 51}},
     {"txtOptions", {57, 237, 99, 27}, "&OPTIONS", "Image2", {18, 232, 38, 36}, "options0", {12, 226, 45, 50}},
     {"txtInfo", {57, 292, 101, 27}, "&INFO", "Image3", {18, 285, 37, 36}, "info0", {8, 280, 51, 51}},
@@ -128,7 +137,7 @@ void VisualForm::CreateMenu() {
         Action highlight;
         bool ballOnMouseDown;  // Options, Scores and Help: their lit balls act on any button's press
     };
-    static constexpr std::array<Wiring, assets::MenuItemCount> wiring{{
+    static constexpr std::array<Wiring, texts::MenuItemCount> wiring{{
         {&VisualForm::StartClick, &VisualForm::HighlightStart, false},
         {&VisualForm::OptionsMouseDown, &VisualForm::HighlightOptions, true},
         {&VisualForm::InfoClick, &VisualForm::HighlightInfo, false},
@@ -146,13 +155,13 @@ void VisualForm::CreateMenu() {
     };
     // Created bottom up: the lit balls lie under the captions, the captions under the
     // hot spots.
-    for (int i = 0; i < assets::MenuItemCount; ++i) {
+    for (int i = 0; i < texts::MenuItemCount; ++i) {
         MenuControl* ball = make(menuLayout[i].ballName, menuLayout[i].ballBox);
         ball->setPixmap(assets::Pixmap(menuLayout[i].ballName));
         ball->hide();
         menu_[i].ball = ball;
     }
-    for (int i = 0; i < assets::MenuItemCount; ++i) {
+    for (int i = 0; i < texts::MenuItemCount; ++i) {
         MenuControl* caption = make(menuLayout[i].captionName, menuLayout[i].captionBox);
         caption->setFont(assets::ComicFont(CaptionPixels, false));
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -162,10 +171,10 @@ void VisualForm::CreateMenu() {
         caption->SetCaption(QString::fromLatin1(menuLayout[i].designCaption));
         menu_[i].caption = caption;
     }
-    for (int i = 0; i < assets::MenuItemCount; ++i) {
+    for (int i = 0; i < texts::MenuItemCount; ++i) {
         menu_[i].hotSpot = make(menuLayout[i].hotSpotName, menuLayout[i].hotSpotBox);
     }
-    for (int i = 0; i < assets::MenuItemCount; ++i) {
+    for (int i = 0; i < texts::MenuItemCount; ++i) {
         const Action command = wiring[i].command;
         const Action highlight = wiring[i].highlight;
         for (MenuControl* control : {menu_[i].caption, menu_[i].hotSpot, menu_[i].ball}) {
@@ -239,29 +248,29 @@ void VisualForm::Init() {
 }
 
 void VisualForm::SetTexts() {
-    const assets::MainTexts* texts = assets::FindMainTexts(Startup::Language);
-    if (!texts) return;  // an unknown letter leaves every caption as it is
+    const texts::Language* language = texts::FindLanguage(Startup::Language);
+    if (!language) return;  // an unknown letter leaves every caption as it is
+    const texts::MainTexts& captions = language->main;
 
     txtZirna_->setText(QStringLiteral("ZIRNA"));
     txtKovel_->setText(QStringLiteral("KOVEL"));
-    const int upper = UnitsToPixelsY(assets::TitleUpperTopUnits);
-    const int lower = UnitsToPixelsY(assets::TitleLowerTopUnits);
-    txtZirna_->move(txtZirna_->x(), texts->titlesSwapped ? lower : upper);
-    txtKovel_->move(txtKovel_->x(), texts->titlesSwapped ? upper : lower);
+    const int upper = UnitsToPixelsY(TitleUpperTopUnits);
+    const int lower = UnitsToPixelsY(TitleLowerTopUnits);
+    txtZirna_->move(txtZirna_->x(), captions.titlesSwapped ? lower : upper);
+    txtKovel_->move(txtKovel_->x(), captions.titlesSwapped ? upper : lower);
 
-    for (int i = 0; i < assets::MenuItemCount; ++i) menu_[i].caption->SetCaption(QString::fromUtf8(texts->menu[i]));
+    for (int i = 0; i < texts::MenuItemCount; ++i) menu_[i].caption->SetCaption(PanelText(captions.menu[i]));
 
-    Txtscore_->setText(QString::fromUtf8(texts->score));
-    txtLevel_->setText(QString::fromUtf8(texts->level));
-    txtHiScore_->setText(QString::fromUtf8(texts->hiScore));
-    const QFont heading = assets::ComicFont(PointsToPixels(texts->headingPoints), true);
+    Txtscore_->setText(PanelText(captions.score));
+    txtLevel_->setText(PanelText(captions.level));
+    txtHiScore_->setText(PanelText(captions.hiScore));
+    const QFont heading = assets::ComicFont(PointsToPixels(captions.headingPoints), true);
     for (LabelControl* label : {Txtscore_, txtLevel_, txtHiScore_}) label->setFont(heading);
 
-    txtHiScore_->move(UnitsToPixelsX(texts->hiScoreLowered ? assets::HiScoreHeadingLeftLoweredUnits
-                                                           : assets::HiScoreHeadingLeftUnits),
+    txtHiScore_->move(UnitsToPixelsX(captions.hiScoreLowered ? HiScoreHeadingLeftLoweredUnits : HiScoreHeadingLeftUnits),
                       txtHiScore_->y());
-    hiscore_->move(hiscore_->x(), UnitsToPixelsY(texts->hiScoreLowered ? assets::HiScoreValueTopLoweredUnits
-                                                                       : assets::HiScoreValueTopUnits));
+    hiscore_->move(hiscore_->x(),
+                   UnitsToPixelsY(captions.hiScoreLowered ? HiScoreValueTopLoweredUnits : HiScoreValueTopUnits));
 }
 
 void VisualForm::ClearBoxes() { center_->ClearBoxes(); }

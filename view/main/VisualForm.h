@@ -5,8 +5,8 @@
 #include <array>
 
 #include "app/Windows.h"
-#include "assets/MainTexts.h"
 #include "platform/Controls.h"
+#include "texts/Languages.h"
 #include "view/main/MenuControl.h"
 #include "view/playfield/WellMouse.h"
 
@@ -67,9 +67,9 @@ public:
 
     // The menu's controls by item: the caption label, the hot spot over the backdrop's
     // ball and the lit ball. Every control also carries its name as its objectName.
-    MenuControl& caption(assets::MenuItem item) { return *menu_[Index(item)].caption; }
-    MenuControl& hotSpot(assets::MenuItem item) { return *menu_[Index(item)].hotSpot; }
-    MenuControl& litBall(assets::MenuItem item) { return *menu_[Index(item)].ball; }
+    MenuControl& caption(texts::MenuItem item) { return *menu_[Index(item)].caption; }
+    MenuControl& hotSpot(texts::MenuItem item) { return *menu_[Index(item)].hotSpot; }
+    MenuControl& litBall(texts::MenuItem item) { return *menu_[Index(item)].ball; }
 
     // The window's handlers, by the names of their events.
     void Form_KeyDown(int16_t KeyCode);
@@ -101,20 +101,20 @@ private:
         MenuControl* hotSpot;
         MenuControl* ball;
     };
-    static int Index(assets::MenuItem item) { return static_cast<int>(item); }
+    static int Index(texts::MenuItem item) { return static_cast<int>(item); }
 
     void CreateLabels();
     void CreateMenu();
     LabelControl* AddLabel(const char* name, QRect box, const char* text, int pixelSize, uint32_t rgb);
 
     // The highlights: light the item's ball, with "down.wav", and put out the others.
-    void HighlightStart() { Highlight(assets::MenuItem::Start); }
-    void HighlightOptions() { Highlight(assets::MenuItem::Options); }
-    void HighlightInfo() { Highlight(assets::MenuItem::Info); }
-    void HighlightScores() { Highlight(assets::MenuItem::Scores); }
-    void HighlightExit() { Highlight(assets::MenuItem::Exit); }
-    void HighlightHelp() { Highlight(assets::MenuItem::Help); }
-    void Highlight(assets::MenuItem item);
+    void HighlightStart() { Highlight(texts::MenuItem::Start); }
+    void HighlightOptions() { Highlight(texts::MenuItem::Options); }
+    void HighlightInfo() { Highlight(texts::MenuItem::Info); }
+    void HighlightScores() { Highlight(texts::MenuItem::Scores); }
+    void HighlightExit() { Highlight(texts::MenuItem::Exit); }
+    void HighlightHelp() { Highlight(texts::MenuItem::Help); }
+    void Highlight(texts::MenuItem item);
 
     void ClearPause();
     // DisableGameOver, and the unseen name entry of the game just ended given up.
@@ -137,7 +137,7 @@ private:
     LabelControl* level_ = nullptr;
     LabelControl* txtHiScore_ = nullptr;
     LabelControl* hiscore_ = nullptr;
-    std::array<MenuControls, assets::MenuItemCount> menu_{};
+    std::array<MenuControls, texts::MenuItemCount> menu_{};
     GameTimer Timer1_;
     GameTimer CursorTimer_;
     GameTimer gameOverTimer_;

@@ -115,7 +115,7 @@ void VisualForm::Form_MouseDown(int16_t Button) {
     ClearPause();
     windows_.topTen().Hide();
     windows_.Message2().Hide();
-    litBall(assets::MenuItem::Scores).hide();
+    litBall(texts::MenuItem::Scores).hide();
     windows_.Message3().Hide();
     DisableGameOverGivingUpEntry();
     logic_->ReturnPressedInOptions();

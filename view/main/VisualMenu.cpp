@@ -7,14 +7,14 @@
 
 namespace zk {
 
-using assets::MenuItem;
+using texts::MenuItem;
 
 void VisualForm::Highlight(MenuItem item) {
     MenuControl& ball = litBall(item);
     if (!ball.isHidden()) return;  // already lit: no second sound
     ball.show();
     if (logic_->Sound() == 1) platform_.PlaySound(Startup::SoundPath + "down.wav");
-    for (int i = 0; i < assets::MenuItemCount; ++i) {
+    for (int i = 0; i < texts::MenuItemCount; ++i) {
         if (i != Index(item)) menu_[i].ball->hide();
     }
 }

@@ -5,7 +5,7 @@
 
 #include "app/Startup.h"
 #include "assets/Fonts.h"
-#include "assets/PanelTexts.h"
+#include "texts/Languages.h"
 
 namespace zk {
 
@@ -34,10 +34,11 @@ Message2Form::Message2Form(QWidget* mainWindow, Platform& platform) : PanelForm(
 }
 
 void Message2Form::SetTexts() {
-    const assets::RulesTexts* t = assets::RulesTextsFor(Startup::Language);
-    if (!t) return;
-    Command1_->setText(PanelText(t->Command1));
-    for (int i = 0; i < 16; ++i) Label_[i]->setText(PanelText(t->Label[i]));
+    const texts::Language* language = texts::FindLanguage(Startup::Language);
+    if (!language) return;
+    const texts::RulesTexts& t = language->rules;
+    Command1_->setText(PanelText(t.Command1));
+    for (int i = 0; i < 16; ++i) Label_[i]->setText(PanelText(t.Label[i]));
 }
 
 }  // namespace zk

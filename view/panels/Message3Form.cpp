@@ -6,7 +6,7 @@
 #include "app/Startup.h"
 #include "app/logic.h"
 #include "assets/Fonts.h"
-#include "assets/PanelTexts.h"
+#include "texts/Languages.h"
 
 namespace zk {
 
@@ -39,14 +39,16 @@ QLabel* Message3Form::MakeLabel(const char* name, int left, int top, int width, 
 }
 
 void Message3Form::SetTexts() {
-    const assets::InfoTexts* t = assets::InfoTextsFor(Startup::Language);
-    if (!t) return;
-    Header_->setText(PanelText(t->Header));
-    Command1_->setText(PanelText(t->Command1));
+    const texts::Language* language = texts::FindLanguage(Startup::Language);
+    if (!language) return;
+    Header_->setText(PanelText(language->info.Header));
+    Command1_->setText(PanelText(language->info.Command1));
 }
 
 void Message3Form::SetExitText() {
-    if (const auto word = assets::ExitTextFor(Startup::Language)) Command1_->setText(PanelText(*word));
+    if (const texts::Language* language = texts::FindLanguage(Startup::Language)) {
+        Command1_->setText(PanelText(language->exitWord));
+    }
 }
 
 // On the exit screen the main window is gone, and the button ends the program.

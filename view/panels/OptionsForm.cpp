@@ -7,12 +7,14 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <numeric>
+#include <string>
 
 #include "app/Startup.h"
 #include "app/logic.h"
 #include "assets/Cursors.h"
 #include "assets/Fonts.h"
-#include "assets/PanelTexts.h"
+#include "texts/Languages.h"
 #include "view/panels/ClickImage.h"
 #include "view/panels/OptionButton.h"
 
@@ -63,31 +65,18 @@ OptionsForm::OptionsForm(QWidget* mainWindow, Platform& platform)
     WoodPict_->setObjectName(QStringLiteral("WoodPict"));
 
     Frame5_ = MakeFrame("Frame5", 11, 273, 273, 80);
-    buttonE_ = MakeOption(Frame5_, "buttonE", 15, 21, 21, 21);
-    buttonG_ = MakeOption(Frame5_, "buttonG", 52, 21, 24, 21);
-    buttonF_ = MakeOption(Frame5_, "buttonF", 90, 21, 16, 21);
-    buttonS_ = MakeOption(Frame5_, "buttonS", 129, 21, 15, 21);
-    buttonI_ = MakeOption(Frame5_, "buttonI", 166, 21, 15, 21);
-    buttonW_ = MakeOption(Frame5_, "buttonW", 204, 21, 17, 21);
-    buttonC_ = MakeOption(Frame5_, "buttonC", 242, 21, 18, 21);
-    // Each flag stands under its button; Iceland's picture holds its flag six rows
-    // higher, so it sits six pixels lower and all seven line up.
-    const struct {
-        const char* name;
-        const char* picture;
-        int left, top;
-        QRadioButton* button;
-    } flags[] = {
-        {"Image2", "flag-us", 6, 41, buttonE_},   {"Image1", "flag-de", 45, 41, buttonG_},
-        {"Image3", "flag-fr", 82, 41, buttonF_},  {"Image4", "flag-es", 122, 41, buttonS_},
-        {"Image5", "flag-it", 159, 41, buttonI_}, {"Image6", "flag-se", 197, 41, buttonW_},
-        {"Image7", "flag-is", 235, 47, buttonC_},
-    };
-    for (const auto& flag : flags) {
-        auto* image = new ClickImage(Frame5_, flag.picture, flag.left, flag.top, 32);
-        image->setObjectName(QString::fromLatin1(flag.name));
-        QRadioButton* button = flag.button;
-        image->onClick = [this, button] { Flag_Click(button); };
+    // Each language's button, and under it its flag, where the language's row puts them.
+    for (const texts::Language& language : texts::Languages()) {
+        const texts::OptionPlace& place = language.place;
+        const std::string name = std::string("button") + language.letter;
+        QRadioButton* button = MakeOption(Frame5_, name.c_str(), place.buttonLeft, 21, place.buttonWidth, 21);
+        languageButtons_.push_back(button);
+        const char letter = language.letter;
+        connect(button, &QRadioButton::clicked, this, [this, letter] { LanguageButton_Click(letter); });
+
+        auto* flag = new ClickImage(Frame5_, language.flag, place.flagLeft, place.flagTop, 32);
+        flag->setObjectName(PanelText(place.flagControl));
+        flag->onClick = [this, button] { Flag_Click(button); };
     }
 
     Command1_ = MakeReturnButton(205, 367);
@@ -102,22 +91,19 @@ OptionsForm::OptionsForm(QWidget* mainWindow, Platform& platform)
     connect(Wood_, &QRadioButton::clicked, this, [this] { Wood_Click(); });
     IronPict_->onClick = [this] { IronPict_Click(); };
     WoodPict_->onClick = [this] { WoodPict_Click(); };
-    const std::pair<QRadioButton*, const char*> languages[] = {
-        {buttonE_, "E"}, {buttonW_, "W"}, {buttonC_, "C"}, {buttonG_, "G"},
-        {buttonF_, "F"}, {buttonS_, "S"}, {buttonI_, "I"},
-    };
-    for (const auto& [button, letter] : languages) {
-        const char* l = letter;
-        connect(button, &QRadioButton::clicked, this, [this, l] { LanguageButton_Click(l); });
-    }
     connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    QWidget* order[] = {Command1_, soundOn_, soundOff_, StartLevel_, KeyBoard_, Mouse_, Iron_, Wood_,
-                        buttonG_,  buttonE_, buttonW_,  buttonF_,    buttonI_,  buttonS_, buttonC_};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    // The language buttons come last, in the order their rows give.
+    std::vector<QWidget*> order = {Command1_, soundOn_, soundOff_, StartLevel_, KeyBoard_, Mouse_, Iron_, Wood_};
+    const auto languages = texts::Languages();
+    std::vector<size_t> byFocus(languages.size());
+    std::iota(byFocus.begin(), byFocus.end(), size_t{0});
+    std::ranges::sort(byFocus, {}, [&](size_t i) { return languages[i].place.focusOrder; });
+    for (size_t i : byFocus) order.push_back(languageButtons_[i]);
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     Command1_->setFocus();
 
-    ShowTexts(*assets::OptionsTextsFor("E"));  // the design captions are the English ones
+    ShowTexts(texts::Languages().front().options);  // the design captions are the English ones
 }
 
 QGroupBox* OptionsForm::MakeFrame(const char* name, int left, int top, int width, int height) {
@@ -157,23 +143,16 @@ void OptionsForm::InitControls() {
     Select(logic_->Control() == 0 ? KeyBoard_ : Mouse_);
     Select(logic_->BlockType() == 0 ? Iron_ : Wood_);
 
-    const std::pair<const char*, QRadioButton*> languages[] = {
-        {"E", buttonE_}, {"G", buttonG_}, {"F", buttonF_}, {"S", buttonS_},
-        {"I", buttonI_}, {"W", buttonW_}, {"C", buttonC_},
-    };
-    for (const auto& [letter, button] : languages) {
-        if (Startup::Language == letter) {
-            Select(button);
-            break;
-        }
+    if (const texts::Language* language = texts::FindLanguage(Startup::Language)) {
+        Select(languageButtons_[language - texts::Languages().data()]);
     }
 }
 
 void OptionsForm::SetTexts() {
-    if (const assets::OptionsTexts* t = assets::OptionsTextsFor(Startup::Language)) ShowTexts(*t);
+    if (const texts::Language* language = texts::FindLanguage(Startup::Language)) ShowTexts(language->options);
 }
 
-void OptionsForm::ShowTexts(const assets::OptionsTexts& t) {
+void OptionsForm::ShowTexts(const texts::OptionsTexts& t) {
     Frame1_->setTitle(PanelText(t.Frame1));
     soundOn_->setText(PanelText(t.soundOn));
     soundOff_->setText(PanelText(t.soundOff));
@@ -232,8 +211,8 @@ void OptionsForm::WoodPict_Click() {
     ReInitSmallLasers();
 }
 
-void OptionsForm::LanguageButton_Click(const char* letter) {
-    Startup::Language = letter;
+void OptionsForm::LanguageButton_Click(char letter) {
+    Startup::Language = std::string(1, letter);
     if (logic_) logic_->SetTexts();
 }
 

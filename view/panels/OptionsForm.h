@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "app/Windows.h"
 #include "view/panels/PanelForm.h"
@@ -13,7 +13,7 @@ class QScrollBar;
 
 namespace zk {
 
-namespace assets {
+namespace texts {
 struct OptionsTexts;
 }
 class ClickImage;
@@ -35,7 +35,7 @@ public:
 private:
     QGroupBox* MakeFrame(const char* name, int left, int top, int width, int height);
     QRadioButton* MakeOption(QWidget* frame, const char* name, int left, int top, int width, int height);
-    void ShowTexts(const assets::OptionsTexts& texts);
+    void ShowTexts(const texts::OptionsTexts& captions);
     // Selecting an option button in code acts as the player's click on it.
     void Select(QRadioButton* button);
 
@@ -48,7 +48,7 @@ private:
     void Wood_Click();
     void IronPict_Click();
     void WoodPict_Click();
-    void LanguageButton_Click(const char* letter);
+    void LanguageButton_Click(char letter);
     void Flag_Click(QRadioButton* button);
     void Command1_Click();
     void ReInitSmallLasers();
@@ -56,7 +56,7 @@ private:
     logic* logic_ = nullptr;
     QGroupBox *Frame1_, *Frame2_, *Frame3_, *Frame4_, *Frame5_;
     QRadioButton *soundOn_, *soundOff_, *KeyBoard_, *Mouse_, *Iron_, *Wood_;
-    QRadioButton *buttonE_, *buttonG_, *buttonF_, *buttonS_, *buttonI_, *buttonW_, *buttonC_;
+    std::vector<QRadioButton*> languageButtons_;  // buttonE and the others, as texts::Languages()
     QScrollBar* StartLevel_;
     QLabel* StartLevelEdit_;
     ClickImage *IronPict_, *WoodPict_;

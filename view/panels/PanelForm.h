@@ -70,7 +70,7 @@ private:
 // The ground of the options, rules and information panels.
 inline constexpr QColor kNavy(0, 0, 128);
 
-// A caption from the panels' text tables.
+// A caption from the languages' table, which holds UTF-8; the main window's too.
 inline QString PanelText(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

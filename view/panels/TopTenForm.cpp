@@ -7,7 +7,7 @@
 #include "app/Startup.h"
 #include "app/logic.h"
 #include "assets/Fonts.h"
-#include "assets/PanelTexts.h"
+#include "texts/Languages.h"
 
 namespace zk {
 
@@ -103,15 +103,16 @@ LabelControl* TopTenForm::MakeLabel(const char* name, int left, int top, int wid
 }
 
 void TopTenForm::SetTexts() {
-    const assets::TopTenTexts* t = assets::TopTenTextsFor(Startup::Language);
-    if (!t) return;
-    scoresName_->setText(PanelText(t->scoresName));
-    ScoresStartLevel1_->setText(PanelText(t->ScoresStartLevel1));
-    ScoresStartLevel2_->setText(PanelText(t->ScoresStartLevel2));
-    ScoresEndLevel1_->setText(PanelText(t->ScoresEndLevel1));
-    ScoresScore_->setText(PanelText(t->ScoresScore));
-    EnterYourName_->setText(PanelText(t->EnterYourName));
-    Command1_->setText(PanelText(t->Command1));
+    const texts::Language* language = texts::FindLanguage(Startup::Language);
+    if (!language) return;
+    const texts::TopTenTexts& t = language->topTen;
+    scoresName_->setText(PanelText(t.scoresName));
+    ScoresStartLevel1_->setText(PanelText(t.ScoresStartLevel1));
+    ScoresStartLevel2_->setText(PanelText(t.ScoresStartLevel2));
+    ScoresEndLevel1_->setText(PanelText(t.ScoresEndLevel1));
+    ScoresScore_->setText(PanelText(t.ScoresScore));
+    EnterYourName_->setText(PanelText(t.EnterYourName));
+    Command1_->setText(PanelText(t.Command1));
 }
 
 bool TopTenForm::Form_KeyPress(const QKeyEvent& event) {
