@@ -13,9 +13,9 @@ struct PictureEntry {
     QImage (*paint)();
 };
 
-// Block sprites, laser pieces, signs, cursors, icon, lit balls and style samples.
+// Block sprites, laser pieces, signs, cursors, icon, lit balls, style samples and flags.
 std::span<const PictureEntry> SpritePictures();
-// The languages' flags, 32 x 32.
+// The languages' flags alone, 32 x 32.
 std::span<const PictureEntry> FlagPictures();
 // The level photographs, the main window's backdrop and the logo.
 std::span<const PictureEntry> PhotoPictures();

@@ -9,7 +9,7 @@ namespace zk::assets {
 namespace {
 
 const PictureEntry* Find(std::string_view name) {
-    for (auto table : {SpritePictures(), FlagPictures(), PhotoPictures()}) {
+    for (auto table : {SpritePictures(), PhotoPictures()}) {
         for (const auto& entry : table) {
             if (name == entry.name) return &entry;
         }
@@ -34,7 +34,7 @@ const QPixmap& Pixmap(std::string_view name) {
 
 std::vector<std::string_view> PictureNames() {
     std::vector<std::string_view> names;
-    for (auto table : {SpritePictures(), FlagPictures(), PhotoPictures()}) {
+    for (auto table : {SpritePictures(), PhotoPictures()}) {
         for (const auto& entry : table) names.emplace_back(entry.name);
     }
     return names;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "assets/Catalog.h"
 #include "assets/Pictures.h"
@@ -241,7 +242,16 @@ const PictureEntry kSprites[] = {
 
 }  // namespace
 
-std::span<const PictureEntry> SpritePictures() { return kSprites; }
+// The flags last, from their own table.
+std::span<const PictureEntry> SpritePictures() {
+    static const std::vector<PictureEntry> all = [] {
+        std::vector<PictureEntry> entries(std::begin(kSprites), std::end(kSprites));
+        const auto flags = FlagPictures();
+        entries.insert(entries.end(), flags.begin(), flags.end());
+        return entries;
+    }();
+    return all;
+}
 
 namespace sprites {
 

@@ -267,8 +267,8 @@ void VisualForm::SetTexts() {
     const QFont heading = assets::ComicFont(PointsToPixels(captions.headingPoints), true);
     for (LabelControl* label : {Txtscore_, txtLevel_, txtHiScore_}) label->setFont(heading);
 
-    txtHiScore_->move(UnitsToPixelsX(captions.hiScoreLowered ? HiScoreHeadingLeftLoweredUnits : HiScoreHeadingLeftUnits),
-                      txtHiScore_->y());
+    const int hiScoreLeft = captions.hiScoreLowered ? HiScoreHeadingLeftLoweredUnits : HiScoreHeadingLeftUnits;
+    txtHiScore_->move(UnitsToPixelsX(hiScoreLeft), txtHiScore_->y());
     hiscore_->move(hiscore_->x(),
                    UnitsToPixelsY(captions.hiScoreLowered ? HiScoreValueTopLoweredUnits : HiScoreValueTopUnits));
 }
