@@ -1,29 +1,16 @@
 // The main window's captions, heading sizes and language-dependent positions.
+#include <QRegularExpression>
+
+#include <string>
+
 #include "tests/gui/MainTest.h"
+#include "texts/Languages.h"
 
 namespace zk {
 
 namespace {
 
-struct Language {
-    const char* letter;
-    std::array<const char*, 6> menu;  // Start, Options, Info, Scores, Exit, Help
-    const char* score;
-    const char* level;
-    const char* hiScore;
-    int headingPixels;  // 22 pt or 16 pt
-    int zirnaTop, kovelTop, hiScoreLeft, hiScoreValueTop;
-};
-
-const Language languages[] = {
-    {"E", {"&Start", "&Options", "&Info", "S&cores", "&Exit", "&Help"}, "SCORE", "LEVEL", "HISCORE", 29, 28, 63, 473, 282},
-    {"W", {"&Starta", "&Val", "&Info", "&Topplista", "&Avsluta", "&Hjälp"}, "POÄNG", "NIVÅ", "REKORD", 29, 28, 63, 473, 282},
-    {"C", {"&Byrja", "&Val", "&Upplýsingar", "&Topplisti", "&Ljúka", "H&jálp"}, "STIG", "ÁFANGI", "MET", 29, 28, 63, 473, 282},
-    {"G", {"&Start", "&Optionen", "&Info", "Spi&elstand", "&Beenden", "&Hilfe"}, "PUNKTE", "EBENE", "HISCORE", 29, 28, 63, 473, 282},
-    {"F", {"&Commencer", "&Options", "&Info", "&Scores", "&Quitter", "&Aide"}, "SCORE", "NIVEAU", "MEILLEUR SCORE", 21, 28, 63, 477, 313},
-    {"S", {"&Comenzar", "&Opciones", "&Información", "P&untuaciones", "&Salir", "&Ayuda"}, "PUNTUACIÓN", "NIVEL", "PUNTUACIÓN MÁS ALTA", 21, 63, 28, 477, 313},
-    {"I", {"&Inizia", "&Opzioni", "I&nformazioni", "P&unteggi", "&Esci", "?"}, "PUNTEGGIO", "LIVELLO", "PUNTEGGIO RECORD", 21, 63, 28, 477, 313},
-};
+const texts::Language& Row(const char* letter) { return *texts::FindLanguage(letter); }
 
 class MainTexts : public MainScreen {
 protected:
@@ -41,37 +28,73 @@ protected:
         return s + "hiscore@" + std::to_string(L("hiscore").y());
     }
 
-    void ExpectLanguage(const Language& lang) {
+    // The window shows what the language's row says, where its look puts it: the titles
+    // at 28 and 63 pixels, one way round or the other; the headings at 22 or 16 points;
+    // the high score's heading and value at 473 and 282, or lowered to 477 and 313.
+    void ExpectLanguage(const texts::Language& lang) {
         SCOPED_TRACE(lang.letter);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(Caption(static_cast<texts::MenuItem>(i)), QString::fromUtf8(lang.menu[i]));
+        const texts::MainTexts& m = lang.main;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(Caption(static_cast<texts::MenuItem>(i)), PanelText(m.menu[i]));
         EXPECT_EQ(L("txtZirna").text(), "ZIRNA");
         EXPECT_EQ(L("txtKovel").text(), "KOVEL");
-        EXPECT_EQ(L("txtZirna").geometry(), QRect(9, lang.zirnaTop, 140, 40));
-        EXPECT_EQ(L("txtKovel").geometry(), QRect(6, lang.kovelTop, 148, 40));
-        EXPECT_EQ(L("Txtscore").text(), QString::fromUtf8(lang.score));
-        EXPECT_EQ(L("txtLevel").text(), QString::fromUtf8(lang.level));
-        EXPECT_EQ(L("txtHiScore").text(), QString::fromUtf8(lang.hiScore));
+        EXPECT_EQ(L("txtZirna").geometry(), QRect(9, m.titlesSwapped ? 63 : 28, 140, 40));
+        EXPECT_EQ(L("txtKovel").geometry(), QRect(6, m.titlesSwapped ? 28 : 63, 148, 40));
+        EXPECT_EQ(L("Txtscore").text(), PanelText(m.score));
+        EXPECT_EQ(L("txtLevel").text(), PanelText(m.level));
+        EXPECT_EQ(L("txtHiScore").text(), PanelText(m.hiScore));
+        ASSERT_TRUE(m.headingPoints == 22 || m.headingPoints == 16) << m.headingPoints;
         for (const char* heading : {"Txtscore", "txtLevel", "txtHiScore"}) {
-            EXPECT_EQ(L(heading).font().pixelSize(), lang.headingPixels) << heading;
+            EXPECT_EQ(L(heading).font().pixelSize(), m.headingPoints == 22 ? 29 : 21) << heading;
             EXPECT_TRUE(L(heading).font().bold());
         }
         EXPECT_EQ(L("txtZirna").font().pixelSize(), 29);
-        EXPECT_EQ(L("txtHiScore").geometry(), QRect(lang.hiScoreLeft, 246, 160, 54));
-        EXPECT_EQ(L("hiscore").geometry(), QRect(500, lang.hiScoreValueTop, 107, 41));
+        EXPECT_EQ(L("txtHiScore").geometry(), QRect(m.hiScoreLowered ? 477 : 473, 246, 160, 54));
+        EXPECT_EQ(L("hiscore").geometry(), QRect(500, m.hiScoreLowered ? 313 : 282, 107, 41));
     }
 };
 
 TEST_F(MainTexts, EachLanguageWritesItsCaptionsHeadingsAndPositions) {
     Start();
-    for (const Language& lang : languages) {
-        Startup::Language = lang.letter;
+    for (const texts::Language& lang : texts::Languages()) {
+        Startup::Language = std::string(1, lang.letter);
         visual->SetTexts();
         ExpectLanguage(lang);
     }
     // Back from Italian to English: the usual title order, 22 pt, the usual places.
     Startup::Language = "E";
     visual->SetTexts();
-    ExpectLanguage(languages[0]);
+    ExpectLanguage(Row("E"));
+    // Spelt out once, as the player reads it.
+    Startup::Language = "S";
+    visual->SetTexts();
+    EXPECT_EQ(Caption(Item::Info), QString::fromUtf8("&Información"));
+    EXPECT_EQ(L("txtHiScore").text(), QString::fromUtf8("PUNTUACIÓN MÁS ALTA"));
+    EXPECT_EQ(L("txtKovel").y(), 28);
+}
+
+// What the player sees marked is the key that runs the command; Italian's "?" marks none.
+TEST_F(MainTexts, EachCommandUnderlinesItsHotKey) {
+    Start();
+    const QRegularExpression underlined(QStringLiteral("<u>(.)</u>"));
+    for (const texts::Language& lang : texts::Languages()) {
+        Startup::Language = std::string(1, lang.letter);
+        visual->SetTexts();
+        for (int i = 0; i < texts::MenuItemCount; ++i) {
+            const auto item = static_cast<texts::MenuItem>(i);
+            const QString html = visual->caption(item).text();
+            SCOPED_TRACE(std::string(1, lang.letter) + " " + html.toStdString());
+            const char key = texts::HotKey(lang, item);
+            const QRegularExpressionMatch match = underlined.match(html);
+            if (key == 0) {
+                EXPECT_FALSE(html.contains(QStringLiteral("<u>")));
+            } else {
+                ASSERT_TRUE(match.hasMatch());
+                EXPECT_EQ(match.captured(1).toUpper(), QString(QChar::fromLatin1(key)));
+                EXPECT_EQ(html.count(QStringLiteral("<u>")), 1);
+            }
+        }
+    }
+    EXPECT_EQ(visual->caption(Item::Help).text(), "?");
 }
 
 TEST_F(MainTexts, AnUnknownLetterChangesNothing) {
@@ -102,13 +125,13 @@ TEST_F(MainTexts, TheControllerRecaptionsTheMainWindowAndTwiceIsOnce) {
     const std::string once = Snapshot();
     game->SetTexts();
     EXPECT_EQ(Snapshot(), once);
-    ExpectLanguage(languages[1]);
+    ExpectLanguage(Row("W"));
 }
 
 TEST_F(MainTexts, AnOptionsFileNamingGermanCaptionsTheWindowFromTheStart) {
     WriteFile("OPTIONS.TXT", " 1 \r\n 1 \r\n 0 \r\n 0 \r\nG\r\n");
     Start();
-    ExpectLanguage(languages[3]);
+    ExpectLanguage(Row("G"));
 }
 
 TEST_F(MainTexts, TheMarkedLetterIsUnderlinedAndTheAmpersandNotShown) {

@@ -6,8 +6,12 @@
 #include <QStyle>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "assets/Pictures.h"
 #include "tests/gui/PanelFixtures.h"
+#include "texts/Languages.h"
 #include "view/panels/Message2Form.h"
 #include "view/panels/Message3Form.h"
 #include "view/panels/OptionsForm.h"
@@ -76,22 +80,16 @@ TEST_F(PanelLayout, OptionsPanelControlsStandWhereTheFormPutsThem) {
                      {"IronPict", {46, 46, 40, 40}},
                      {"WoodPict", {173, 47, 40, 40}},
                      {"Frame5", {11, 273, 273, 80}, none, {}, navy},
-                     {"buttonE", {15, 21, 21, 21}, none, {}, navy},
-                     {"buttonG", {52, 21, 24, 21}, none, {}, navy},
-                     {"buttonF", {90, 21, 16, 21}, none, {}, navy},
-                     {"buttonS", {129, 21, 15, 21}, none, {}, navy},
-                     {"buttonI", {166, 21, 15, 21}, none, {}, navy},
-                     {"buttonW", {204, 21, 17, 21}, none, {}, navy},
-                     {"buttonC", {242, 21, 18, 21}, none, {}, navy},
-                     {"Image2", {6, 41, 32, 32}},
-                     {"Image1", {45, 41, 32, 32}},
-                     {"Image3", {82, 41, 32, 32}},
-                     {"Image4", {122, 41, 32, 32}},
-                     {"Image5", {159, 41, 32, 32}},
-                     {"Image6", {197, 41, 32, 32}},
-                     {"Image7", {235, 47, 32, 32}},
                      {"Command1", {205, 367, 79, 41}, "Return", {}, {}, 16, false},
                  });
+    // Each language's button and flag in the language frame, where its row puts them.
+    std::vector<Expected> languages;
+    for (const texts::Language& l : texts::Languages()) {
+        const texts::OptionPlace& p = l.place;
+        languages.push_back({std::string("button") + l.letter, {p.buttonLeft, 21, p.buttonWidth, 21}, none, {}, navy});
+        languages.push_back({std::string(p.flagControl), {p.flagLeft, p.flagTop, 32, 32}});
+    }
+    Check(panel, languages);
     // Each control in the frame the form gives it.
     const std::pair<const char*, const char*> parents[] = {
         {"soundOn", "Frame1"},  {"StartLevel", "Frame2"}, {"StartLevelEdit", "Frame2"}, {"Mouse", "Frame3"},
@@ -99,6 +97,28 @@ TEST_F(PanelLayout, OptionsPanelControlsStandWhereTheFormPutsThem) {
     };
     for (const auto& [child, frame] : parents) {
         EXPECT_EQ(Find(panel, child)->parentWidget()->objectName(), QString::fromLatin1(frame)) << child;
+    }
+}
+
+// The player sees each language's own flag under its button.
+TEST_F(PanelLayout, EachFlagShowsItsLanguagesPicture) {
+    OptionsForm panel(&main, platform);
+    const QImage drawn = Picture(panel);
+    for (const texts::Language& l : texts::Languages()) {
+        SCOPED_TRACE(l.letter);
+        const QImage& flag = assets::Picture(l.flag);
+        ASSERT_EQ(flag.size(), QSize(32, 32));
+        const QRect r = PanelRect(*Find(panel, std::string(l.place.flagControl).c_str()));
+        int shown = 0, differ = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (qAlpha(flag.pixel(x, y)) == 0) continue;  // the frame shows through
+                ++shown;
+                differ += drawn.pixel(r.x() + x, r.y() + y) == flag.pixel(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_GE(shown, 32 * 20);
+        EXPECT_EQ(differ, 0);
     }
 }
 

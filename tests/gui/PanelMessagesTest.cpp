@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "tests/gui/PanelFixtures.h"
+#include "texts/Languages.h"
 #include "view/panels/Message2Form.h"
 #include "view/panels/Message3Form.h"
 #include "view/panels/OptionsForm.h"
@@ -55,26 +56,16 @@ TEST_F(MessagePanels, RulesInTheSevenLanguages) {
         EXPECT_EQ(CaptionOf(Find(panel, "Command1")), QString::fromUtf8(r.button));
         for (const auto& [i, text] : r.lines) EXPECT_EQ(Line(panel, i), QString::fromUtf8(text)) << "Label" << i;
     }
-    // The whole English text, each line on its own label.
-    Startup::Language = "E";
-    panel.SetTexts();
-    const char* english[16] = {"OBJECTIVES AND RULES OF THE GAME",
-                               " ",
-                               "Throughout the game, blocks containing different",
-                               "numbers of vertical or horizontal pipes fall from",
-                               "the top of the screen. When you line up three or",
-                               "more pipe sections, a laser blast removes them",
-                               "from the screen. If you remove all the pipe",
-                               "sections from a given block, it disappears and the",
-                               "blocks above it fall down to take its place.",
-                               " ",
-                               "COMMANDS",
-                               " ",
-                               "Control the blocks using the cursor keys or the",
-                               "mouse. Press 'P' to pause.",
-                               " ",
-                               " "};
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(Line(panel, i + 1), english[i]) << "Label" << i + 1;
+    // Every line of every language, each on its own label, as the language's row has it.
+    for (const texts::Language& language : texts::Languages()) {
+        SCOPED_TRACE(language.letter);
+        Startup::Language = std::string(1, language.letter);
+        panel.SetTexts();
+        EXPECT_EQ(CaptionOf(Find(panel, "Command1")), PanelText(language.rules.Command1));
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(Line(panel, i + 1), PanelText(language.rules.Label[i])) << "Label" << i + 1;
+        }
+    }
 }
 
 TEST_F(MessagePanels, UnknownLetterLeavesTheRulesPanelAsDesigned) {
@@ -86,26 +77,26 @@ TEST_F(MessagePanels, UnknownLetterLeavesTheRulesPanelAsDesigned) {
 }
 
 TEST_F(MessagePanels, InformationInTheSevenLanguagesAndOnTheWayOut) {
-    const std::tuple<const char*, const char*, const char*> rows[] = {
-        {"E", "Return", "Exit"},   {"W", "Tillbaka", "Avsluta"}, {"C", "Tilbaka", "Ljúka"}, {"G", "Zurúck", "Beenden"},
-        {"F", "Retour", "Quitter"}, {"S", "Volver", "Salir"},      {"I", "Ritorna", "Esci"},
-    };
     Message3Form panel(main.get(), platform);
-    for (const auto& [letter, back, exit] : rows) {
-        SCOPED_TRACE(letter);
-        Startup::Language = letter;
+    for (const texts::Language& language : texts::Languages()) {
+        SCOPED_TRACE(language.letter);
+        Startup::Language = std::string(1, language.letter);
         panel.SetTexts();
         EXPECT_EQ(CaptionOf(Find(panel, "Header")), "Zirna Kovel 2.3");
-        EXPECT_EQ(CaptionOf(Find(panel, "Command1")), QString::fromUtf8(back));
+        EXPECT_EQ(CaptionOf(Find(panel, "Command1")), PanelText(language.info.Command1));
         EXPECT_EQ(CaptionOf(Find(panel, "Row1")), "Morvane Entertainment");  // the credits never change
         panel.SetExitText();
-        EXPECT_EQ(CaptionOf(Find(panel, "Command1")), QString::fromUtf8(exit));
+        EXPECT_EQ(CaptionOf(Find(panel, "Command1")), PanelText(language.exitWord));
     }
-    // A letter outside the tables leaves both captions as they are.
+    // Spelt out once, as the player reads it; then a letter outside the table leaves both
+    // captions as they are.
+    Startup::Language = "C";
+    panel.SetExitText();
+    EXPECT_EQ(CaptionOf(Find(panel, "Command1")), QString::fromUtf8("Ljúka"));
     Startup::Language = "e";
     panel.SetTexts();
     panel.SetExitText();
-    EXPECT_EQ(CaptionOf(Find(panel, "Command1")), "Esci");
+    EXPECT_EQ(CaptionOf(Find(panel, "Command1")), QString::fromUtf8("Ljúka"));
     Message3Form fresh(main.get(), platform);
     fresh.Form_Load();
     EXPECT_EQ(CaptionOf(Find(fresh, "Header")), "ZIRNA KOVEL 2.3");

@@ -7,8 +7,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/gui/PanelFixtures.h"
+#include "texts/Languages.h"
 #include "view/panels/ClickImage.h"
 #include "view/panels/OptionsForm.h"
 
@@ -16,7 +20,8 @@ namespace zk {
 
 namespace {
 
-const char* const kLanguageButtons[] = {"buttonE", "buttonG", "buttonF", "buttonS", "buttonI", "buttonW", "buttonC"};
+// A language's option button.
+std::string ButtonOf(const texts::Language& language) { return std::string("button") + language.letter; }
 
 class OptionsPanel : public GameFixture {
 protected:
@@ -45,8 +50,8 @@ protected:
     // The language buttons that are selected.
     std::vector<std::string> LanguagesChecked() {
         std::vector<std::string> on;
-        for (const char* b : kLanguageButtons) {
-            if (Checked(b)) on.emplace_back(b);
+        for (const texts::Language& language : texts::Languages()) {
+            if (Checked(ButtonOf(language).c_str())) on.push_back(ButtonOf(language));
         }
         return on;
     }
@@ -132,18 +137,15 @@ TEST_F(OptionsPanel, StylePictureSelectsItsButtonAndClearsTheOther) {
     EXPECT_EQ(game->BlockType(), 0);
 }
 
+// The flags clicked from the last language to the first, so that each click changes it.
 TEST_F(OptionsPanel, FlagSelectsItsButtonAndRecaptionsEveryWindowTwice) {
-    const std::pair<const char*, std::pair<const char*, const char*>> flags[] = {
-        {"Image6", {"buttonW", "W"}}, {"Image7", {"buttonC", "C"}}, {"Image1", {"buttonG", "G"}},
-        {"Image3", {"buttonF", "F"}}, {"Image4", {"buttonS", "S"}}, {"Image5", {"buttonI", "I"}},
-        {"Image2", {"buttonE", "E"}},
-    };
-    for (const auto& [image, expected] : flags) {
-        SCOPED_TRACE(image);
+    const auto languages = texts::Languages();
+    for (auto l = languages.rbegin(); l != languages.rend(); ++l) {
+        SCOPED_TRACE(l->letter);
         log.Clear();
-        QTest::mouseClick(Find<ClickImage>(*panel, image), Qt::LeftButton);
-        EXPECT_EQ(LanguagesChecked(), std::vector<std::string>{expected.first});
-        EXPECT_EQ(Startup::Language, expected.second);
+        QTest::mouseClick(Find<ClickImage>(*panel, std::string(l->place.flagControl).c_str()), Qt::LeftButton);
+        EXPECT_EQ(LanguagesChecked(), std::vector<std::string>{ButtonOf(*l)});
+        EXPECT_EQ(Startup::Language, std::string(1, l->letter));
         EXPECT_EQ(Recaptions(), 2);
         // In the controller's order, each time.
         const std::vector<std::string> order = {"options.SetTexts",  "visual.SetTexts", "Message2.SetTexts",
@@ -151,6 +153,17 @@ TEST_F(OptionsPanel, FlagSelectsItsButtonAndRecaptionsEveryWindowTwice) {
                                                 "visual.SetTexts",   "Message2.SetTexts", "Message3.SetTexts",
                                                 "topTen.SetTexts"};
         EXPECT_EQ(log.Only({"options.", "visual.", "Message2.", "Message3.", "topTen."}), order);
+    }
+}
+
+TEST_F(OptionsPanel, EachLanguageButtonSetsItsLetterAndRecaptionsEveryWindow) {
+    for (const texts::Language& language : texts::Languages()) {
+        SCOPED_TRACE(language.letter);
+        log.Clear();
+        QTest::mouseClick(Button(ButtonOf(language).c_str()), Qt::LeftButton);
+        EXPECT_EQ(LanguagesChecked(), std::vector<std::string>{ButtonOf(language)});
+        EXPECT_EQ(Startup::Language, std::string(1, language.letter));
+        EXPECT_EQ(Recaptions(), 1);
     }
 }
 
@@ -284,7 +297,7 @@ TEST_F(OptionsPanel, CaptionsInTheSevenLanguages) {
         EXPECT_EQ(Caption("Wood"), QString::fromUtf8(r.Wood));
         EXPECT_EQ(Caption("Command1"), QString::fromUtf8(r.Command1));
     }
-    // The rest of one language, so that every caption is seen landing on its control.
+    // The rest of one language, spelt out.
     Startup::Language = "C";
     panel->SetTexts();
     EXPECT_EQ(Caption("soundOn"), "Á");
@@ -293,6 +306,22 @@ TEST_F(OptionsPanel, CaptionsInTheSevenLanguages) {
     EXPECT_EQ(Caption("Frame3"), "Stjórn");
     EXPECT_EQ(Caption("Mouse"), "Mús");
     EXPECT_EQ(Caption("Iron"), "Rör");
+}
+
+// Every caption of every language lands on its control as the language's row has it.
+TEST_F(OptionsPanel, EachLanguageCaptionsEveryControl) {
+    for (const texts::Language& language : texts::Languages()) {
+        SCOPED_TRACE(language.letter);
+        Startup::Language = std::string(1, language.letter);
+        panel->SetTexts();
+        const texts::OptionsTexts& t = language.options;
+        const std::pair<const char*, std::string_view> captions[] = {
+            {"Frame1", t.Frame1},     {"soundOn", t.soundOn}, {"soundOff", t.soundOff}, {"Frame2", t.Frame2},
+            {"Frame3", t.Frame3},     {"KeyBoard", t.KeyBoard}, {"Mouse", t.Mouse},    {"Frame4", t.Frame4},
+            {"Iron", t.Iron},         {"Wood", t.Wood},       {"Command1", t.Command1},
+        };
+        for (const auto& [control, caption] : captions) EXPECT_EQ(Caption(control), PanelText(caption)) << control;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <string>
+#include <vector>
+
 #include "tests/gui/PanelFixtures.h"
+#include "texts/Languages.h"
 #include "view/main/VisualForm.h"
 #include "view/panels/TopTenForm.h"
 
@@ -155,33 +159,36 @@ TEST_F(TopTenPanel, ShownListHasNoEntryLookAndTakesHotKeys) {
     EXPECT_EQ(game->TopName[0], "Kqz");
 }
 
-TEST_F(TopTenPanel, CaptionsInTheSevenLanguagesAndTheDesignOnes) {
-    struct Row {
-        const char *letter, *name, *start1, *start2, *level, *score, *prompt, *button;
-    };
-    const Row rows[] = {
-        {"x", "NAME", "START", "LEVEL", "LEVEL", "SCORE", " Enter your Name!", "Return"},  // none of the seven
-        {"E", "Name", "Start", "level", "Level", "Score", "Enter your name!", "Return"},
-        {"W", "Namn", "Start", "nivå", "Nivå", "Poäng", "Ditt namn, tack!", "Tillbaka"},
-        {"C", "Nafn", "Byrjunar", "áfangi", "Áfangi", "Stig", "Þitt nafn, takk!", "Tilbaka"},
-        {"G", "Name", "Start", "ebene", "Ebene", "Punkte", "Deinen Namen bitte!", "Zurück"},
-        {"F", "Nom", "Niveau", "de départ", "Niveua", "Score", "Ton nom, s'il te plaît!", "Retour"},
-        {"S", "Nombre", "Nivel", "inicial", "Nivel", "Puntuación", "Tu nombre, por favor!", "Volver"},
-        {"I", "Nome", "Livello", "di partenza", "Livello", "Punteggio", "Il tuo nome, prego!", "Ritorna"},
-    };
+TEST_F(TopTenPanel, CaptionsInEachLanguageAndTheDesignOnes) {
     TopTenForm fresh(nullptr, *qtPlatform);
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.letter);
-        Startup::Language = r.letter;
+    const auto shown = [&fresh] {
+        std::vector<QString> captions;
+        for (const char* control : {"scoresName", "ScoresStartLevel1", "ScoresStartLevel2", "ScoresEndLevel1",
+                                    "ScoresScore", "EnterYourName", "Command1"}) {
+            captions.push_back(CaptionOf(Find(fresh, control)));
+        }
+        return captions;
+    };
+    // A letter that is none of the languages leaves the design captions.
+    Startup::Language = "x";
+    fresh.SetTexts();
+    const std::vector<QString> design = {"NAME", "START", "LEVEL", "LEVEL", "SCORE", " Enter your Name!", "Return"};
+    EXPECT_EQ(shown(), design);
+    for (const texts::Language& language : texts::Languages()) {
+        SCOPED_TRACE(language.letter);
+        Startup::Language = std::string(1, language.letter);
         fresh.SetTexts();
-        EXPECT_EQ(CaptionOf(Find(fresh, "scoresName")), QString::fromUtf8(r.name));
-        EXPECT_EQ(CaptionOf(Find(fresh, "ScoresStartLevel1")), QString::fromUtf8(r.start1));
-        EXPECT_EQ(CaptionOf(Find(fresh, "ScoresStartLevel2")), QString::fromUtf8(r.start2));
-        EXPECT_EQ(CaptionOf(Find(fresh, "ScoresEndLevel1")), QString::fromUtf8(r.level));
-        EXPECT_EQ(CaptionOf(Find(fresh, "ScoresScore")), QString::fromUtf8(r.score));
-        EXPECT_EQ(CaptionOf(Find(fresh, "EnterYourName")), QString::fromUtf8(r.prompt));
-        EXPECT_EQ(CaptionOf(Find(fresh, "Command1")), QString::fromUtf8(r.button));
+        const texts::TopTenTexts& t = language.topTen;
+        EXPECT_EQ(shown(), (std::vector<QString>{PanelText(t.scoresName), PanelText(t.ScoresStartLevel1),
+                                                 PanelText(t.ScoresStartLevel2), PanelText(t.ScoresEndLevel1),
+                                                 PanelText(t.ScoresScore), PanelText(t.EnterYourName),
+                                                 PanelText(t.Command1)}));
     }
+    // Spelt out once, as the player reads it.
+    Startup::Language = "C";
+    fresh.SetTexts();
+    EXPECT_EQ(CaptionOf(Find(fresh, "EnterYourName")), QString::fromUtf8("Þitt nafn, takk!"));
+    EXPECT_EQ(CaptionOf(Find(fresh, "ScoresEndLevel1")), QString::fromUtf8("Áfangi"));
 }
 
 // The language changed while the panel is hidden shows the next time it opens; the

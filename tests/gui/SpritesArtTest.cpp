@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "assets/Catalog.h"
 #include "assets/Cursors.h"
 #include "assets/Pictures.h"
+#include "texts/Languages.h"
 
 namespace zk {
 
@@ -243,6 +245,21 @@ TEST(SpritesArtTest, FlagsShowTheirBandsInsideABlackBorderOnClearGround) {
     }
     EXPECT_FALSE(armsBox.isEmpty());
     EXPECT_LT(armsBox.right(), 16);
+}
+
+// Each language names a flag that is painted, its own; every flag painted is a language's.
+TEST(SpritesArtTest, EachLanguageHasItsOwnFlagAndEachFlagALanguage) {
+    std::set<std::string_view> named;
+    for (const texts::Language& language : texts::Languages()) {
+        EXPECT_EQ(assets::Picture(language.flag).size(), QSize(32, 32)) << language.letter;
+        EXPECT_TRUE(named.insert(language.flag).second) << language.letter;
+    }
+    std::set<std::string_view> painted;
+    for (const assets::PictureEntry& entry : assets::FlagPictures()) painted.insert(entry.name);
+    EXPECT_EQ(painted, named);
+    for (std::string_view name : assets::PictureNames()) {
+        EXPECT_EQ(name.starts_with("flag-"), named.contains(name)) << name;
+    }
 }
 
 // Not a check: what painting every sprite picture once costs, for the record.

@@ -1,4 +1,5 @@
-// The hot keys of the seven languages and the pause key.
+// The hot keys of the seven languages and the pause key. The controller takes the
+// command keys from the letters the menu captions mark; the table here is the game's own.
 #include <gtest/gtest.h>
 
 #include <cctype>
